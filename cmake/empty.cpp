@@ -1,0 +1,1 @@
+// Keeps targets that consist only of other targets' objects valid.
