@@ -11,7 +11,7 @@ set_property(GLOBAL PROPERTY TESSARY_ASSET_TARGETS "")
 
 function(tessary_common_settings target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json fmt::fmt Threads::Threads)
+  target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json fmt::fmt Threads::Threads PkgConfig::SDL2)
   target_compile_definitions(${target} PUBLIC TESSARY_ASSET_ROOT="${TESSARY_ASSET_ROOT}")
 endfunction()
 
