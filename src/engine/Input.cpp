@@ -1,0 +1,90 @@
+#include "engine/Input.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Scene.h"
+#include "engine/TapHandler.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kKeyNames[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+                                     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+                                     "Enter", "Backspace", "Escape"};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IsHitBy(const GameObject& object, Vec2 world) {
+    for (const auto& component : object.GetComponents()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic != nullptr && graphic->raycastTarget) return object.Rect().ContainsWorldPoint(world);
+    }
+    return false;
+}
+
+// Depth-first in draw order; the last hit is the top-most.
+void Raycast(const GameObject& object, Vec2 world, const GameObject*& top) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (IsHitBy(object, world)) top = &object;
+    for (size_t i = 0; i < object.GetChildCount(); ++i) Raycast(*object.GetChild(i), world, top);
+}
+
+}  // namespace
+
+Key KeyFromName(const char* name) {
+    for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i)
+        if (EqualsIgnoringCase(name, kKeyNames[i])) return static_cast<Key>(i);
+    return Key::Count;
+}
+
+const char* KeyName(Key key) { return key < Key::Count ? kKeyNames[static_cast<size_t>(key)] : "?"; }
+
+Input& Input::Main() {
+    static Input input;
+    return input;
+}
+
+GameObject* Input::RaycastWorld(Vec2 world) const {
+    const GameObject* top = nullptr;
+    Scene::Current().ForEachRoot([&](const GameObject& root) { Raycast(root, world, top); });
+    return const_cast<GameObject*>(top);
+}
+
+GameObject* Input::TapWorld(Vec2 world) {
+    GameObject* hit = RaycastWorld(world);
+    for (GameObject* o = hit; o != nullptr; o = o->GetParent()) {
+        for (const auto& component : o->GetComponents()) {
+            auto* handler = dynamic_cast<TapHandler*>(component.get());
+            if (handler == nullptr) continue;
+            if (!handler->IsInteractable()) return nullptr;
+            handler->OnTap();
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Input::TapCenterOf(const GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return nullptr;
+    const Rect local = object.Rect().GetLocalRect();
+    return TapWorld(object.Rect().GetLocalToWorld().Apply(local.Center()));
+}
+
+void Input::PressKey(Key key) {
+    if (key >= Key::Count) return;
+    mKeyDown[static_cast<size_t>(key)] = true;
+    mOnKeyDown.OnNext(key);
+}
+
+void Input::EndFrame() { mKeyDown.fill(false); }
+
+}  // namespace Engine

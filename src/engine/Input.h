@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Math.h"
+#include "engine/Subject.h"
+
+namespace Engine {
+
+class GameObject;
+
+enum class Key {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Enter, Backspace, Escape,
+    Count
+};
+
+// Turns a key name ("A".."Z", "Enter", "Backspace", "Escape", any case) into
+// a Key; Key::Count when the name is unknown.
+Key KeyFromName(const char* name);
+const char* KeyName(Key key);
+
+// Taps and keys as the game sees them. A backend (or a test) feeds events
+// in between frames; flags like GetKeyDown hold for the frame that follows
+// and are cleared by EndFrame.
+//
+// A tap goes to the top-most raycast target under the point (the last one
+// in draw order), then up the hierarchy to the first tap handler. A handler
+// that is not interactable swallows the tap, so does any raycast target
+// without a handler (a full-screen shield), exactly as a finger would.
+class Input {
+public:
+    static Input& Main();
+
+    // The top-most active raycast target under a world point, or null.
+    GameObject* RaycastWorld(Vec2 world) const;
+    // Taps at a world point; answers the object that took the tap, or null.
+    GameObject* TapWorld(Vec2 world);
+    // Taps at the centre of an object's rectangle, as a finger on it would:
+    // what answers is whatever lies on top there (maybe not the object).
+    GameObject* TapCenterOf(const GameObject& object);
+
+    void PressKey(Key key);
+    bool GetKeyDown(Key key) const { return key < Key::Count && mKeyDown[static_cast<size_t>(key)]; }
+    bool GetBackKeyDown() const { return GetKeyDown(Key::Escape); }
+    // Every key press, as it arrives.
+    Subject<Key>& OnKeyDown() { return mOnKeyDown; }
+
+    void EndFrame();
+
+private:
+    Input() = default;
+    std::array<bool, static_cast<size_t>(Key::Count)> mKeyDown{};
+    Subject<Key> mOnKeyDown;
+};
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+
+// Implemented by components that react to a tap on their object (or on a
+// raycast target below it that has no handler of its own).
+class TapHandler {
+public:
+    virtual ~TapHandler() = default;
+    // Whether the handler takes taps now; a handler that does not lets the
+    // tap end there (it is not passed further up).
+    virtual bool IsInteractable() const = 0;
+    virtual void OnTap() = 0;
+};
+
+}  // namespace Engine
