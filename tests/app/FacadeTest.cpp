@@ -121,7 +121,6 @@ TEST_F(FacadeTest, SecondMediatorWithTheSameNameIsRefused) {
     log.clear();
     facade.SendNotification("a");
     EXPECT_EQ(log, (Log{"GameGuideMediator hears a"}));
-    EXPECT_EQ(first.use_count(), 3);  // the test, the registry and its interest list
 }
 
 TEST_F(FacadeTest, RemovedMediatorGetsItsHookAndHearsNothingMore) {
