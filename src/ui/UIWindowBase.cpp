@@ -1,0 +1,129 @@
+#include "ui/UIWindowBase.h"
+
+#include <utility>
+
+#include "app/GameFacade.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/JsonFields.h"
+#include "engine/OrvaneLog.h"
+#include "ui/CustomParam.h"
+#include "ui/UIManager.h"
+#include "ui/UISystemEvent.h"
+
+namespace Orvane::UI {
+
+void UIWindowBase::InitWindow(const std::string& uiClassName) {
+    if (!uiClassName.empty()) SetUIClassName(uiClassName);
+    OnInit();
+}
+
+void UIWindowBase::Refresh(const UIObjects& args) {
+    UISystemEvent::Dispatch(this, UIEvent::OnRefresh, args);
+    OnRefresh(args);
+}
+
+void UIWindowBase::NotchScreenAdpater() {
+    const CustomParam* param = CustomParam::Instance();
+    if (param == nullptr || !param->isNotchScreen) return;
+    const float gap = param->GetScreenSize().y - param->GetSafeArea().YMax();
+    for (Engine::RectTransform* rect : {topRectTrans, midRectTrans}) {
+        if (rect != nullptr) rect->SetOffsetMax({0, -gap});
+    }
+}
+
+void UIWindowBase::OnBackPressed() {
+    if (UIManager* manager = UIManager::Instance()) manager->CloseUIWindow(this, true);
+}
+
+void UIWindowBase::OnOpen() {
+    SkinUpdate();
+    UpdateI18NText();
+}
+
+void UIWindowBase::Show() {
+    if (GetGameObject() != nullptr) GetGameObject()->SetActive(true);
+}
+
+void UIWindowBase::Hide() {
+    if (GetGameObject() != nullptr) GetGameObject()->SetActive(false);
+}
+
+void UIWindowBase::SendNotification(const std::string& notiName, std::any body) {
+    Brickfold::Scripts::GameFacade::Instance().SendNotification(notiName, std::move(body));
+}
+
+Engine::TimerHandle UIWindowBase::Delay(double seconds, std::function<void()> action) {
+    return Engine::Scheduler::Main().After(seconds, std::move(action), GetGameObject());
+}
+
+Engine::TimerHandle UIWindowBase::Interval(double seconds, std::function<void()> action) {
+    return Engine::Scheduler::Main().Every(seconds, std::move(action), GetGameObject());
+}
+
+std::string UIWindowBase::ToString() const {
+    const std::string name = GetGameObject() != nullptr ? GetGameObject()->GetName() : std::string("null");
+    return name + " (" + GetUIClassName() + ")";
+}
+
+namespace {
+
+UIType ReadUIType(const Engine::JsonFields& fields, UIType fallback) {
+    return fields.GetEnum("uiType", fallback,
+                          {{"GameUI", UIType::GameUI},
+                           {"Fixed", UIType::Fixed},
+                           {"Normal", UIType::Normal},
+                           {"TopBar", UIType::TopBar},
+                           {"Upper", UIType::Upper},
+                           {"PopUp", UIType::PopUp}});
+}
+
+}  // namespace
+
+void UIWindowBase::ValidateTemplateFields(const Engine::JsonFields& fields) {
+    fields.RejectUnknownKeys(
+        {"type", "cameraKey", "uiType", "posZ", "bgMask", "uiRoot", "topRectTrans", "midRectTrans"});
+    ReadUIType(fields, UIType::Normal);
+    fields.GetFloat("posZ", 0);
+    for (const char* key : {"cameraKey", "bgMask", "uiRoot", "topRectTrans", "midRectTrans"}) fields.GetString(key);
+}
+
+void UIWindowBase::ReadTemplateFields(const Engine::JsonFields& fields) {
+    ValidateTemplateFields(fields);
+    cameraKey = fields.GetString("cameraKey", cameraKey);
+    uiType = ReadUIType(fields, uiType);
+    posZ = fields.GetFloat("posZ", posZ);
+    mElementPaths = {fields.GetString("bgMask"), fields.GetString("uiRoot"), fields.GetString("topRectTrans"),
+                     fields.GetString("midRectTrans")};
+    mElementsPending = true;
+}
+
+void UIWindowBase::ResolveElements() {
+    if (!mElementsPending || GetGameObject() == nullptr) return;
+    mElementsPending = false;
+    Engine::GameObject& self = *GetGameObject();
+    auto find = [&self](const std::string& path) -> Engine::GameObject* {
+        if (path.empty()) return nullptr;
+        Engine::GameObject* found = self.Find(path);
+        if (found == nullptr) OrvaneLog::LogWarning("UIWindowBase: no element ", path, " in ", self.GetPath());
+        return found;
+    };
+    if (Engine::GameObject* mask = find(mElementPaths.bgMask)) bgMask = mask->GetComponent<Engine::Image>();
+    if (Engine::GameObject* root = find(mElementPaths.uiRoot)) uiRoot = root;
+    if (Engine::GameObject* top = find(mElementPaths.topRectTrans)) topRectTrans = &top->Rect();
+    if (Engine::GameObject* mid = find(mElementPaths.midRectTrans)) midRectTrans = &mid->Rect();
+}
+
+void UIWindowBase::OnEnable() {
+    ResolveElements();
+    mShownFrame = Engine::Scheduler::Main().GetFrameCount();
+}
+
+void UIWindowBase::Update(float /*deltaSeconds*/) {
+    if (!Engine::Input::Main().GetBackKeyDown()) return;
+    if (mShownFrame == Engine::Scheduler::Main().GetFrameCount()) return;
+    OnBackPressed();
+}
+
+}  // namespace Orvane::UI

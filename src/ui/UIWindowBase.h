@@ -1,0 +1,105 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Scheduler.h"
+#include "ui/UIAnimCallBack.h"
+#include "ui/UIBase.h"
+#include "ui/UICallBack.h"
+#include "ui/UIType.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+class JsonFields;
+class RectTransform;
+}  // namespace Engine
+
+namespace Orvane::UI {
+
+// A screen: built from a window template, opened, refreshed and closed
+// only through UIManager, which keeps one instance per class and maintains
+// windowStatus. Screens override the virtual steps they need.
+class UIWindowBase : public UIBase {
+public:
+    enum class WindowStatus : int { Create = 0, Open = 1, Close = 2, OpenAnim = 3, CloseAnim = 4, Hide = 5 };
+
+    std::string cameraKey;  // the camera set to use; empty: the first set
+    UIType uiType = UIType::Normal;
+    WindowStatus windowStatus = WindowStatus::Create;
+    Engine::Image* bgMask = nullptr;           // full-screen dimming background
+    Engine::GameObject* uiRoot = nullptr;      // the animated content
+    float posZ = 0;                            // depth inside the layer
+    Engine::RectTransform* topRectTrans = nullptr;  // pushed below a notch
+    Engine::RectTransform* midRectTrans = nullptr;  // pushed below a notch
+
+    // Sets the key when one is given and runs OnInit.
+    void InitWindow(const std::string& uiClassName);
+    // Raises OnRefresh and passes args to OnRefresh; callers refresh a window
+    // right after opening it to hand it its parameters.
+    void Refresh(const UIObjects& args = {});
+
+    virtual void NotchScreenAdpater();
+    virtual void UpdateI18NText() {}
+    virtual void SkinUpdate() {}
+    // The back key went down while the window was showing; closes it with
+    // its animation unless a screen decides otherwise.
+    virtual void OnBackPressed();
+    // Re-skins and re-translates the window.
+    virtual void OnOpen();
+    virtual void OnClose() {}
+    virtual void OnHide() {}
+    virtual void OnShow() {}
+    virtual void OnRefresh(const UIObjects& /*args*/) {}
+    // Zooms the content in and fades it and the dimming in; calls
+    // animComplete(this, callBack, objs) when the content's fade ends.
+    virtual void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIObjects& objs);
+    virtual void OnCompleteEnterAnim() {}
+    // Zooms the content out and fades everything out; calls animComplete
+    // when the content's fade ends.
+    virtual void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIObjects& objs);
+    virtual void OnCompleteExitAnim() {}
+    virtual void Show();
+    virtual void Hide();
+
+    // Sends a notification through the game's facade.
+    void SendNotification(const std::string& notiName, std::any body = {});
+    // Timers bound to the window object: they stop when it is destroyed.
+    Engine::TimerHandle Delay(double seconds, std::function<void()> action);
+    Engine::TimerHandle Interval(double seconds, std::function<void()> action);
+
+    // Window templates name the component by the window's key and may set
+    // (all optional): "cameraKey", "uiType" ("GameUI", "Fixed", "Normal",
+    // "TopBar", "Upper", "PopUp"), "posZ", and the elements "bgMask",
+    // "uiRoot", "topRectTrans", "midRectTrans" as paths below the window
+    // object ("uiRoot/title"). The elements are looked up once the whole
+    // tree exists (ResolveElements).
+    static void ValidateTemplateFields(const Engine::JsonFields& fields);
+    void ReadTemplateFields(const Engine::JsonFields& fields);
+    // Finds the elements the template named; the manager calls it when it
+    // creates the window, and it runs by itself when the window first shows.
+    void ResolveElements();
+
+    // "name (key)", the window's text form in log lines.
+    std::string ToString() const;
+
+    bool WantsUpdate() const override { return true; }
+    void Update(float deltaSeconds) override;
+    void OnEnable() override;
+
+private:
+    struct ElementPaths {
+        std::string bgMask, uiRoot, topRectTrans, midRectTrans;
+    };
+    ElementPaths mElementPaths;
+    bool mElementsPending = false;
+
+    // The frame the window last became visible: a back press in that frame
+    // was meant for whatever was showing before it.
+    uint64_t mShownFrame = UINT64_MAX;
+};
+
+}  // namespace Orvane::UI
