@@ -204,7 +204,9 @@ T TableReader::ReadLittleEndian() {
     std::uint8_t raw[sizeof(T)];
     ReadBytes(raw, sizeof(T));
     Unsigned value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<Unsigned>(static_cast<Unsigned>(raw[i]) << (8 * i));
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        value |= static_cast<Unsigned>(static_cast<Unsigned>(raw[i]) << (8 * i));
+    }
     return static_cast<T>(value);
 }
 

@@ -68,15 +68,15 @@ public:
     void ReadString(std::string& value);
 
     // List forms: read one element and append it.
-    void ReadInt16(std::vector<std::int16_t>& list) { list.push_back(ReadOne<std::int16_t>(&TableReader::ReadInt16)); }
-    void ReadInt32(std::vector<std::int32_t>& list) { list.push_back(ReadOne<std::int32_t>(&TableReader::ReadInt32)); }
-    void ReadInt64(std::vector<std::int64_t>& list) { list.push_back(ReadOne<std::int64_t>(&TableReader::ReadInt64)); }
-    void ReadUInt16(std::vector<std::uint16_t>& list) { list.push_back(ReadOne<std::uint16_t>(&TableReader::ReadUInt16)); }
-    void ReadUInt32(std::vector<std::uint32_t>& list) { list.push_back(ReadOne<std::uint32_t>(&TableReader::ReadUInt32)); }
-    void ReadUInt64(std::vector<std::uint64_t>& list) { list.push_back(ReadOne<std::uint64_t>(&TableReader::ReadUInt64)); }
-    void ReadFloat(std::vector<float>& list) { list.push_back(ReadOne<float>(&TableReader::ReadFloat)); }
-    void ReadBool(std::vector<bool>& list) { list.push_back(ReadOne<bool>(&TableReader::ReadBool)); }
-    void ReadString(std::vector<std::string>& list) { list.push_back(ReadOne<std::string>(&TableReader::ReadString)); }
+    void ReadInt16(std::vector<std::int16_t>& list) { Append(list, &TableReader::ReadInt16); }
+    void ReadInt32(std::vector<std::int32_t>& list) { Append(list, &TableReader::ReadInt32); }
+    void ReadInt64(std::vector<std::int64_t>& list) { Append(list, &TableReader::ReadInt64); }
+    void ReadUInt16(std::vector<std::uint16_t>& list) { Append(list, &TableReader::ReadUInt16); }
+    void ReadUInt32(std::vector<std::uint32_t>& list) { Append(list, &TableReader::ReadUInt32); }
+    void ReadUInt64(std::vector<std::uint64_t>& list) { Append(list, &TableReader::ReadUInt64); }
+    void ReadFloat(std::vector<float>& list) { Append(list, &TableReader::ReadFloat); }
+    void ReadBool(std::vector<bool>& list) { Append(list, &TableReader::ReadBool); }
+    void ReadString(std::vector<std::string>& list) { Append(list, &TableReader::ReadString); }
 
     template <typename E>
         requires std::is_enum_v<E>
@@ -124,10 +124,10 @@ public:
 
 private:
     template <typename T>
-    T ReadOne(void (TableReader::*read)(T&)) {
+    void Append(std::vector<T>& list, void (TableReader::*read)(T&)) {
         T value{};
         (this->*read)(value);
-        return value;
+        list.push_back(std::move(value));
     }
 
     template <typename T>

@@ -46,7 +46,8 @@ std::map<std::string, const TableSource*> SourcesByTable(const std::vector<Table
         }
         const auto [earlier, added] = byTable.emplace(tableName, &source);
         if (!added) {
-            throw TableSourceError(source.path, 1, "table '" + tableName + "' also comes from " + earlier->second->path);
+            throw TableSourceError(source.path, 1,
+                                   "table '" + tableName + "' also comes from " + earlier->second->path);
         }
     }
     return byTable;

@@ -74,8 +74,11 @@ std::vector<std::size_t> TableSourceParser::MapColumns(const std::string& path, 
         const auto field = std::find(fieldNames.begin(), fieldNames.end(), name);
         if (field == fieldNames.end()) {
             std::string known;
-            for (const std::string_view fieldName : fieldNames) known += (known.empty() ? "" : ", ") + std::string(fieldName);
-            throw TableSourceError(path, header.number, "unknown column '" + std::string(name) + "' (columns: " + known + ")");
+            for (const std::string_view fieldName : fieldNames) {
+                known += (known.empty() ? "" : ", ") + std::string(fieldName);
+            }
+            throw TableSourceError(path, header.number,
+                                   "unknown column '" + std::string(name) + "' (columns: " + known + ")");
         }
         const auto number = static_cast<std::size_t>(field - fieldNames.begin());
         if (std::find(columns.begin(), columns.end(), number) != columns.end()) {
