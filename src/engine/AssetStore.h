@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Asset.h"
+#include "engine/JsonFields.h"
+
+namespace Engine {
+
+class TextAsset;
+
+// Content by asset path. "Assets/Game/GameRes/X" is the file
+// <root>/Game/GameRes/X; paths that would leave the root are refused.
+//
+// Loads are synchronous or asynchronous; an asynchronous load always
+// completes on a later frame, on the main thread (the file is read at once
+// and the result is handed over through the main scheduler), so a caller
+// never sees its callback run inside the call. Loaded assets stay cached
+// by path and kind until released. A missing or refused asset gives null
+// and a debug line; a malformed one gives null and a line naming the file
+// and the place.
+//
+// Named text assets: a text asset known only by a name (the word lists,
+// "WordDicEN5") is the file "Assets/Resources/<name>.txt", i.e.
+// <root>/Resources/<name>.txt.
+//
+// Configuration objects (".asset"): a JSON object whose "type" names a
+// type registered with RegisterScriptableType; the factory builds the
+// object from the document.
+//
+// Main thread only.
+class AssetStore {
+public:
+    using LoadCallback = std::function<void(AssetPtr asset, const std::string& error)>;
+    // Builds a configuration object from its document; throws JsonFieldError for a bad field.
+    using ScriptableFactory = std::function<AssetPtr(const JsonFields& document)>;
+
+    static constexpr std::string_view NAMED_TEXT_FOLDER = "Assets/Resources/";
+    static constexpr std::string_view NAMED_TEXT_EXTENSION = ".txt";
+
+    // The game's store, rooted at DefaultRoot() until told otherwise.
+    static AssetStore& Main();
+
+    // "assets" beside the executable when that folder exists (an installed
+    // game), else the build's staged asset folder.
+    static std::filesystem::path DefaultRoot();
+
+    explicit AssetStore(std::filesystem::path root);
+
+    // Also empties the cache: the same path may name other content now.
+    void SetRoot(std::filesystem::path root);
+    const std::filesystem::path& GetRoot() const { return mRoot; }
+
+    // The file of an asset path, or nothing when the path is refused.
+    std::optional<std::filesystem::path> ToFile(std::string_view assetPath) const;
+    bool Exists(std::string_view assetPath) const;
+
+    // The asset, or null; *error (when given) says why.
+    AssetPtr Load(const std::string& assetPath, AssetKind kind = AssetKind::Any, std::string* error = nullptr);
+
+    // The asset when it is a T, else null.
+    template <typename T>
+    std::shared_ptr<T> Load(const std::string& assetPath, AssetKind kind = AssetKind::Any) {
+        return std::dynamic_pointer_cast<T>(Load(assetPath, kind));
+    }
+
+    // Calls callback on a later frame with the asset (null and the reason on failure).
+    void LoadAsync(const std::string& assetPath, AssetKind kind, LoadCallback callback);
+
+    static std::string NamedTextPath(std::string_view name);
+    std::shared_ptr<TextAsset> LoadTextByName(std::string_view name);
+
+    void RegisterScriptableType(const std::string& typeName, ScriptableFactory factory);
+    bool HasScriptableType(std::string_view typeName) const;
+
+    bool IsCached(const std::string& assetPath, AssetKind kind = AssetKind::Any) const;
+    // Forgets the cached asset of that path (every kind); holders keep theirs.
+    void Release(const std::string& assetPath);
+    void ClearCache();
+
+private:
+    static AssetKind KindFromExtension(std::string_view assetPath);
+    static std::string CacheKey(const std::string& assetPath, AssetKind kind);
+
+    std::optional<std::string> ReadFile(const std::string& assetPath, std::string& error) const;
+    AssetPtr Decode(const std::string& assetPath, AssetKind kind, std::string bytes, std::string& error);
+    AssetPtr DecodeTexture(const std::string& assetPath, const std::string& bytes, std::string& error) const;
+    AssetPtr DecodeAtlas(const std::string& assetPath, const std::string& bytes);
+    AssetPtr DecodeScriptable(const std::string& bytes) const;
+
+    std::filesystem::path mRoot;
+    std::unordered_map<std::string, AssetPtr> mCache;
+    std::map<std::string, ScriptableFactory, std::less<>> mScriptableTypes;
+};
+
+}  // namespace Engine

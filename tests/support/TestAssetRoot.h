@@ -1,0 +1,108 @@
+#pragma once
+
+// A throw-away asset root for tests: a unique folder under the system temp
+// folder, removed again when the fixture goes away. Files are written at
+// their asset paths ("Assets/Game/GameRes/X" -> <root>/Game/GameRes/X).
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace TestSupport {
+
+struct AtlasRect {
+    std::string name;
+    int x, y, width, height;
+};
+
+class TestAssetRoot {
+public:
+    TestAssetRoot() {
+        static std::atomic<int> counter{0};
+        std::random_device random;
+        mRoot = std::filesystem::temp_directory_path() /
+                ("tessary-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                 std::to_string(random()));
+        std::filesystem::create_directories(mRoot);
+    }
+    ~TestAssetRoot() {
+        std::error_code ec;
+        std::filesystem::remove_all(mRoot, ec);
+    }
+    TestAssetRoot(const TestAssetRoot&) = delete;
+    TestAssetRoot& operator=(const TestAssetRoot&) = delete;
+
+    const std::filesystem::path& Path() const { return mRoot; }
+
+    std::filesystem::path FileOf(std::string_view assetPath) const {
+        constexpr std::string_view prefix = "Assets/";
+        if (assetPath.substr(0, prefix.size()) != prefix) throw std::invalid_argument("not an asset path");
+        return mRoot / std::string(assetPath.substr(prefix.size()));
+    }
+
+    void Write(std::string_view assetPath, std::string_view content) const {
+        const std::filesystem::path file = FileOf(assetPath);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
+
+    // A width x height PNG whose pixel (x, y) is 0xRRGGBBAA = pixel(x, y).
+    template <typename PixelFn>
+    void WritePng(std::string_view assetPath, int width, int height, PixelFn pixel) const {
+        const std::filesystem::path file = FileOf(assetPath);
+        std::filesystem::create_directories(file.parent_path());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) throw std::runtime_error(SDL_GetError());
+        auto* bytes = static_cast<uint8_t*>(surface->pixels);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t v = pixel(x, y);
+                uint8_t* p = bytes + static_cast<size_t>(y) * surface->pitch + static_cast<size_t>(x) * 4;
+                p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = uint8_t(v);
+            }
+        }
+        const int result = IMG_SavePNG(surface, file.string().c_str());
+        SDL_FreeSurface(surface);
+        if (result != 0) throw std::runtime_error(IMG_GetError());
+    }
+
+    void WritePng(std::string_view assetPath, int width, int height) const {
+        WritePng(assetPath, width, height, [](int, int) { return 0xFFFFFFFFu; });
+    }
+
+    // An atlas index beside a width x height page named after the atlas.
+    void WriteAtlas(std::string_view atlasPath, int width, int height, std::initializer_list<AtlasRect> rects) const {
+        std::string path(atlasPath);
+        const size_t slash = path.rfind('/');
+        const size_t dot = path.rfind('.');
+        const std::string stem = path.substr(slash + 1, dot - slash - 1);
+        WritePng(path.substr(0, slash + 1) + stem + ".png", width, height);
+        std::string json = "{\"texture\": \"" + stem + ".png\", \"sprites\": [";
+        bool first = true;
+        for (const AtlasRect& r : rects) {
+            json += (first ? "" : ", ");
+            json += "{\"name\": \"" + r.name + "\", \"x\": " + std::to_string(r.x) + ", \"y\": " +
+                    std::to_string(r.y) + ", \"width\": " + std::to_string(r.width) +
+                    ", \"height\": " + std::to_string(r.height) + "}";
+            first = false;
+        }
+        Write(atlasPath, json + "]}");
+    }
+
+private:
+    std::filesystem::path mRoot;
+};
+
+}  // namespace TestSupport
