@@ -2,12 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/OrvaneLog.h"
+#include "engine/TemplateBuiltinComponents.h"
 #include "engine/TemplateParser.h"
 #include "engine/TemplateRegistry.h"
 
 namespace Engine {
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& assetPath) {
+    TemplateBuiltinComponents::EnsureRegistered();
     const nlohmann::json document = JsonFields::ParseDocument(text);
     auto result = std::make_shared<Template>();
     result->SetAssetPath(assetPath);
@@ -26,6 +28,7 @@ std::shared_ptr<Template> Template::TryParse(std::string_view text, const std::s
 }
 
 GameObject* Template::Instantiate(GameObject* parent) const {
+    TemplateBuiltinComponents::EnsureRegistered();
     GameObject* root = GameObject::Create(mRoot.name, parent);
     // Held inactive while it is built, so every component is complete
     // before any of them is enabled.

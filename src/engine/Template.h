@@ -25,8 +25,8 @@
 //   }
 //
 // Each component object has a required "type": a name registered with
-// TemplateRegistry (the engine's Image and Text fields are listed in
-// TemplateBuiltinComponents.h). Unknown fields of objects, rects and
+// TemplateRegistry (the fields of the engine's own components are listed in
+// TemplateBuiltinFields.h). Unknown fields of objects, rects and
 // engine components are errors, so misspellings do not pass unnoticed.
 // A template that breaks any rule fails to load with a message naming the
 // file and the place as a JSON pointer, e.g.

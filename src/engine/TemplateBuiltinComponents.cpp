@@ -1,10 +1,14 @@
 #include "engine/TemplateBuiltinComponents.h"
 
+#include "engine/AssetStore.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/OrvaneLog.h"
 #include "engine/ScrollRect.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TemplateBuiltinFields.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 
@@ -12,111 +16,18 @@ namespace Engine {
 
 namespace {
 
-struct ImageFields {
-    std::string sprite;
-    std::string atlas;
-    Color color = Color::White();
-    bool raycastTarget = true;
-    Image::Type type = Image::Type::Simple;
-    bool preserveAspect = false;
-    float fillAmount = 1;
-    bool nativeSize = false;
-};
+using Fields = TemplateBuiltinFields;
 
-ImageFields ReadImage(const JsonFields& f) {
-    f.RejectUnknownKeys({"type", "sprite", "atlas", "color", "raycastTarget", "imageType", "preserveAspect",
-                         "fillAmount", "nativeSize"});
-    ImageFields image;
-    image.sprite = f.GetString("sprite");
-    image.atlas = f.GetString("atlas");
-    image.color = f.GetColor("color", image.color);
-    image.raycastTarget = f.GetBool("raycastTarget", image.raycastTarget);
-    image.type = f.GetEnum("imageType", image.type,
-                           {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
-                            {"Filled", Image::Type::Filled}});
-    image.preserveAspect = f.GetBool("preserveAspect", image.preserveAspect);
-    image.fillAmount = f.GetFloat("fillAmount", image.fillAmount);
-    image.nativeSize = f.GetBool("nativeSize", image.nativeSize);
-    return image;
+// Without a game resolver only sprites that name their atlas can be found.
+SpritePtr FindSprite(const std::string& spriteName, const std::string& atlasPath) {
+    if (TemplateRegistry::HasSpriteResolver()) return TemplateRegistry::ResolveSprite(spriteName, atlasPath);
+    if (atlasPath.empty()) return nullptr;
+    auto atlas = AssetStore::Main().Load<SpriteAtlas>(atlasPath);
+    return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
-Text ReadText(const JsonFields& f) {
-    f.RejectUnknownKeys({"type", "text", "fontSize", "color", "bold", "outline", "outlineColor", "outlineWidth",
-                         "alignment", "lineSpacing", "raycastTarget"});
-    Text t;
-    t.text = f.GetString("text");
-    t.fontSize = f.GetFloat("fontSize", t.fontSize);
-    t.color = f.GetColor("color", t.color);
-    t.bold = f.GetBool("bold", t.bold);
-    t.outline = f.GetBool("outline", t.outline);
-    t.outlineColor = f.GetColor("outlineColor", t.outlineColor);
-    t.outlineWidth = f.GetFloat("outlineWidth", t.outlineWidth);
-    t.alignment = f.GetEnum("alignment", t.alignment,
-                            {{"UpperLeft", TextAnchor::UpperLeft},
-                             {"UpperCenter", TextAnchor::UpperCenter},
-                             {"UpperRight", TextAnchor::UpperRight},
-                             {"MiddleLeft", TextAnchor::MiddleLeft},
-                             {"MiddleCenter", TextAnchor::MiddleCenter},
-                             {"MiddleRight", TextAnchor::MiddleRight},
-                             {"LowerLeft", TextAnchor::LowerLeft},
-                             {"LowerCenter", TextAnchor::LowerCenter},
-                             {"LowerRight", TextAnchor::LowerRight}});
-    t.lineSpacing = f.GetFloat("lineSpacing", t.lineSpacing);
-    t.raycastTarget = f.GetBool("raycastTarget", t.raycastTarget);
-    return t;
-}
-
-void ReadButton(const JsonFields& f, Button* button) {
-    f.RejectUnknownKeys({"type", "interactable"});
-    const bool interactable = f.GetBool("interactable", true);
-    if (button != nullptr) button->interactable = interactable;
-}
-
-void ReadToggle(const JsonFields& f, Toggle* toggle) {
-    f.RejectUnknownKeys({"type", "interactable", "isOn", "graphic"});
-    const bool interactable = f.GetBool("interactable", true);
-    const bool isOn = f.GetBool("isOn", false);
-    std::string graphic = f.GetString("graphic");
-    if (toggle == nullptr) return;
-    toggle->interactable = interactable;
-    toggle->graphicPath = std::move(graphic);
-    toggle->SetIsOnWithoutNotify(isOn);
-}
-
-void ReadScrollRect(const JsonFields& f, ScrollRect* scroll) {
-    f.RejectUnknownKeys({"type", "horizontal", "vertical", "content"});
-    const bool horizontal = f.GetBool("horizontal", false);
-    const bool vertical = f.GetBool("vertical", true);
-    std::string content = f.GetString("content", "content");
-    if (scroll == nullptr) return;
-    scroll->horizontal = horizontal;
-    scroll->vertical = vertical;
-    scroll->contentPath = std::move(content);
-}
-
-// A factory and validator pair for a component read by one function that
-// takes the component, or null to check the fields only.
-template <typename C, void (*Read)(const JsonFields&, C*)>
-void RegisterSimple(const std::string& name) {
-    TemplateRegistry::RegisterComponent(
-        name, [](GameObject& object, const JsonFields& f) { Read(f, object.AddComponent<C>()); },
-        [](const JsonFields& f) { Read(f, nullptr); });
-}
-
-}  // namespace
-
-void TemplateBuiltinComponents::RegisterAll() {
-    TemplateRegistry::RegisterComponent("Image", &AddImage, &ValidateImage);
-    TemplateRegistry::RegisterComponent("Text", &AddText, &ValidateText);
-    RegisterSimple<Button, &ReadButton>("Button");
-    RegisterSimple<Toggle, &ReadToggle>("Toggle");
-    RegisterSimple<ScrollRect, &ReadScrollRect>("ScrollRect");
-}
-
-void TemplateBuiltinComponents::ValidateImage(const JsonFields& fields) { ReadImage(fields); }
-
-void TemplateBuiltinComponents::AddImage(GameObject& object, const JsonFields& fields) {
-    const ImageFields read = ReadImage(fields);
+void AddImage(GameObject& object, const JsonFields& fields) {
+    const Fields::ImageFields read = Fields::ReadImage(fields);
     auto* image = object.AddComponent<Image>();
     image->color = read.color;
     image->raycastTarget = read.raycastTarget;
@@ -124,7 +35,7 @@ void TemplateBuiltinComponents::AddImage(GameObject& object, const JsonFields& f
     image->preserveAspect = read.preserveAspect;
     image->fillAmount = read.fillAmount;
     if (read.sprite.empty()) return;
-    image->sprite = TemplateRegistry::ResolveSprite(read.sprite, read.atlas);
+    image->sprite = FindSprite(read.sprite, read.atlas);
     if (!image->sprite) {
         Orvane::OrvaneLog::LogWarning("Template: sprite \"", read.sprite, "\"",
                                       read.atlas.empty() ? std::string() : " of atlas " + read.atlas,
@@ -134,10 +45,63 @@ void TemplateBuiltinComponents::AddImage(GameObject& object, const JsonFields& f
     }
 }
 
-void TemplateBuiltinComponents::ValidateText(const JsonFields& fields) { ReadText(fields); }
+void AddText(GameObject& object, const JsonFields& fields) {
+    const Fields::TextFields read = Fields::ReadText(fields);
+    auto* text = object.AddComponent<Text>();
+    text->text = read.text;
+    text->fontSize = read.fontSize;
+    text->color = read.color;
+    text->bold = read.bold;
+    text->outline = read.outline;
+    text->outlineColor = read.outlineColor;
+    text->outlineWidth = read.outlineWidth;
+    text->alignment = read.alignment;
+    text->lineSpacing = read.lineSpacing;
+    text->raycastTarget = read.raycastTarget;
+}
 
-void TemplateBuiltinComponents::AddText(GameObject& object, const JsonFields& fields) {
-    object.AddComponent<Text>(ReadText(fields));
+void AddButton(GameObject& object, const JsonFields& fields) {
+    object.AddComponent<Button>()->interactable = Fields::ReadButton(fields).interactable;
+}
+
+void AddToggle(GameObject& object, const JsonFields& fields) {
+    const Fields::ToggleFields read = Fields::ReadToggle(fields);
+    auto* toggle = object.AddComponent<Toggle>();
+    toggle->interactable = read.interactable;
+    toggle->graphicPath = read.graphic;
+    toggle->SetIsOnWithoutNotify(read.isOn);
+}
+
+void AddScrollRect(GameObject& object, const JsonFields& fields) {
+    const Fields::ScrollRectFields read = Fields::ReadScrollRect(fields);
+    auto* scroll = object.AddComponent<ScrollRect>();
+    scroll->horizontal = read.horizontal;
+    scroll->vertical = read.vertical;
+    scroll->contentPath = read.content;
+}
+
+template <typename Read>
+TemplateRegistry::Validator CheckWith(Read read) {
+    return [read](const JsonFields& f) { read(f); };
+}
+
+void RegisterIfAbsent(const std::string& name, TemplateRegistry::Factory factory,
+                      TemplateRegistry::Validator validator) {
+    if (!TemplateRegistry::IsRegistered(name))
+        TemplateRegistry::RegisterComponent(name, std::move(factory), std::move(validator));
+}
+
+}  // namespace
+
+void TemplateBuiltinComponents::EnsureRegistered() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterIfAbsent("Image", &AddImage, CheckWith(&Fields::ReadImage));
+    RegisterIfAbsent("Text", &AddText, CheckWith(&Fields::ReadText));
+    RegisterIfAbsent("Button", &AddButton, CheckWith(&Fields::ReadButton));
+    RegisterIfAbsent("Toggle", &AddToggle, CheckWith(&Fields::ReadToggle));
+    RegisterIfAbsent("ScrollRect", &AddScrollRect, CheckWith(&Fields::ReadScrollRect));
 }
 
 }  // namespace Engine

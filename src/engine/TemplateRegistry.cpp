@@ -2,10 +2,6 @@
 
 #include <map>
 
-#include "engine/AssetStore.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/TemplateBuiltinComponents.h"
-
 namespace Engine {
 
 namespace {
@@ -13,24 +9,11 @@ namespace {
 struct RegistryState {
     std::map<std::string, TemplateRegistry::Entry, std::less<>> entries;
     TemplateRegistry::SpriteResolver resolver;
-    bool builtinsRegistered = false;
 };
 
-// The engine's own components are registered on first use, so they are
-// known before any template can be read.
 RegistryState& Registry() {
     static RegistryState state;
-    if (!state.builtinsRegistered) {
-        state.builtinsRegistered = true;
-        TemplateBuiltinComponents::RegisterAll();
-    }
     return state;
-}
-
-SpritePtr ResolveFromAtlasPath(const std::string& spriteName, const std::string& atlasPath) {
-    if (atlasPath.empty()) return nullptr;
-    auto atlas = AssetStore::Main().Load<SpriteAtlas>(atlasPath);
-    return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
 }  // namespace
@@ -55,9 +38,11 @@ const TemplateRegistry::Entry* TemplateRegistry::Find(std::string_view name) {
 
 void TemplateRegistry::SetSpriteResolver(SpriteResolver resolver) { Registry().resolver = std::move(resolver); }
 
+bool TemplateRegistry::HasSpriteResolver() { return static_cast<bool>(Registry().resolver); }
+
 SpritePtr TemplateRegistry::ResolveSprite(const std::string& spriteName, const std::string& atlasPath) {
     const SpriteResolver& resolver = Registry().resolver;
-    return resolver ? resolver(spriteName, atlasPath) : ResolveFromAtlasPath(spriteName, atlasPath);
+    return resolver ? resolver(spriteName, atlasPath) : nullptr;
 }
 
 }  // namespace Engine

@@ -14,8 +14,9 @@ class GameObject;
 // What window templates may contain, and how their sprites are found.
 //
 // A component name used in a template must be registered before the
-// template is loaded: the engine registers Image and Text itself; other
-// layers register theirs (buttons, window classes, pool markers) at start.
+// template is loaded: the engine's own components (Image, Text, Button,
+// Toggle, ScrollRect) are registered by the first template parsed; other
+// layers register theirs (window classes, pool markers) at start.
 // The factory adds the component to the object and sets it up from the
 // fields (a JsonFields view of the component's JSON object, "type"
 // included); it may throw JsonFieldError for a bad field. The optional
@@ -24,7 +25,7 @@ class GameObject;
 //
 // Sprites are named in templates by sprite name and optional atlas path;
 // the engine does not know the game's default atlases, so the game installs
-// a resolver. Without one, only sprites with an atlas path are found.
+// a resolver. Without one, Image finds only sprites that name their atlas.
 //
 // Main thread only.
 class TemplateRegistry {
@@ -47,6 +48,8 @@ public:
 
     // An empty resolver restores the default (atlas path only).
     static void SetSpriteResolver(SpriteResolver resolver);
+    static bool HasSpriteResolver();
+    // The installed resolver's answer; null when none is installed.
     static SpritePtr ResolveSprite(const std::string& spriteName, const std::string& atlasPath);
 };
 

@@ -1,0 +1,114 @@
+// Checks every window template under an assets folder: well-formed JSON,
+// every field of the right shape, every object named and every component
+// known. Prints one line per broken template ("Assets/…: /place: problem")
+// and exits with 1 when any is broken.
+//
+//   templatecheck [--components FILE] [--stamp FILE] ASSETS_DIR
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/JsonFields.h"
+#include "engine/TemplateBuiltinFields.h"
+#include "engine/TemplateParser.h"
+#include "engine/TemplateRegistry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    fs::path assets;
+    fs::path components;
+    fs::path stamp;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--components" || arg == "--stamp") && i + 1 < argc) {
+            (arg == "--components" ? options.components : options.stamp) = argv[++i];
+        } else if (!arg.empty() && arg[0] != '-' && options.assets.empty()) {
+            options.assets = arg;
+        } else {
+            return false;
+        }
+    }
+    return !options.assets.empty();
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Names of components that game code registers; checked by name only.
+bool RegisterGameComponents(const fs::path& list) {
+    std::ifstream in(list);
+    if (!in) {
+        std::cerr << "templatecheck: cannot read " << list.string() << "\n";
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        line.erase(std::remove_if(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); }),
+                   line.end());
+        if (line.empty() || line[0] == '#') continue;
+        Engine::TemplateRegistry::RegisterComponent(line, {});
+    }
+    return true;
+}
+
+std::vector<fs::path> FindTemplates(const fs::path& assets) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    if (!fs::is_directory(assets, ec)) return found;
+    for (const auto& entry : fs::recursive_directory_iterator(assets))
+        if (entry.is_regular_file() && entry.path().extension() == ".prefab") found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The empty string when the template is sound, else its message.
+std::string CheckTemplate(const fs::path& file, const std::string& assetPath) {
+    try {
+        const nlohmann::json document = Engine::JsonFields::ParseDocument(ReadFile(file));
+        Engine::TemplateParser::ParseNode(document, "");
+    } catch (const Engine::JsonFieldError& e) {
+        return e.Describe(assetPath);
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::cerr << "usage: templatecheck [--components FILE] [--stamp FILE] ASSETS_DIR\n";
+        return 2;
+    }
+    Engine::TemplateBuiltinFields::RegisterForChecking();
+    if (!options.components.empty() && !RegisterGameComponents(options.components)) return 2;
+
+    int broken = 0;
+    for (const fs::path& file : FindTemplates(options.assets)) {
+        const std::string assetPath = "Assets/" + fs::relative(file, options.assets).generic_string();
+        const std::string problem = CheckTemplate(file, assetPath);
+        if (problem.empty()) continue;
+        std::cerr << "templatecheck: " << problem << "\n";
+        ++broken;
+    }
+    if (broken > 0) return 1;
+    if (!options.stamp.empty()) std::ofstream(options.stamp) << "ok\n";
+    return 0;
+}
