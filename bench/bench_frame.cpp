@@ -23,14 +23,17 @@ std::atomic<size_t> gAllocations{0};
 
 }  // namespace
 
-void* operator new(size_t size) {
+// Every heap allocation of the process is counted. The replacements are kept
+// out of line: inlined, the compiler sees free() meet operator new's pointer
+// and warns of a mismatch that is not there (new uses malloc).
+[[gnu::noinline]] void* operator new(size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
