@@ -99,8 +99,7 @@ Tween TweenShortcuts::PunchPosition(GameObject* object, Vec3 punch, float durati
 
 Tween TweenShortcuts::PunchScale(GameObject* object, Vec3 punch, float duration, int vibrato, float elasticity) {
     if (!Usable(object, "PunchScale")) return {};
-    return Linear(
-        Start(*object, TweenTarget::PunchScale(*object, punch, vibrato, elasticity), duration));
+    return Linear(Start(*object, TweenTarget::PunchScale(*object, punch, vibrato, elasticity), duration));
 }
 
 Tween TweenShortcuts::PunchRotation(GameObject* object, float degrees, float duration, int vibrato,
