@@ -1,0 +1,282 @@
+#include "engine/SaveStore.h"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include "engine/AtomicFile.h"
+#include "engine/Clock.h"
+#include "engine/OrvaneLog.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Orvane::OrvaneLog;
+
+constexpr size_t MAX_NAME_LENGTH = 128;
+
+struct FileState {
+    json data = json::object();
+    // The file on disk is known to hold a JSON object, so it may become the
+    // previous version at the next write.
+    bool mainIsGood = false;
+};
+
+struct StoreState {
+    std::mutex mutex;
+    bool open = false;
+    fs::path folder;
+    std::map<std::string, FileState, std::less<>> files;
+};
+
+StoreState& State() {
+    static StoreState state;
+    return state;
+}
+
+struct FilePaths {
+    fs::path main;
+    fs::path previous;
+    fs::path temp;
+};
+
+FilePaths PathsOf(const fs::path& folder, const std::string& name) {
+    const fs::path main = folder / (name + ".json");
+    return {main, fs::path(main.string() + ".bak"), fs::path(main.string() + ".tmp")};
+}
+
+// The bare name for a file name, or nothing when the name could point
+// anywhere but a plain file inside the data folder.
+std::optional<std::string> PlainName(std::string_view file) {
+    while (!file.empty() && file.front() == '/') file.remove_prefix(1);
+    if (file.empty() || file.size() > MAX_NAME_LENGTH || file.front() == '.') return std::nullopt;
+    for (char c : file) {
+        if (c == '/' || c == '\\' || c == '\0') return std::nullopt;
+    }
+    return std::string(file);
+}
+
+enum class ReadStatus { Missing, Bad, Good };
+
+struct ReadResult {
+    ReadStatus status;
+    json data;
+    std::string problem;
+};
+
+ReadResult ReadObject(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return {ReadStatus::Missing, {}, {}};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {ReadStatus::Bad, {}, "cannot be read"};
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return {ReadStatus::Bad, {}, "cannot be read"};
+    if (text.empty()) return {ReadStatus::Bad, {}, "is empty"};
+    json data = json::parse(text, nullptr, false);
+    if (data.is_discarded()) return {ReadStatus::Bad, {}, "is not complete JSON"};
+    if (!data.is_object()) return {ReadStatus::Bad, {}, "does not hold a JSON object"};
+    return {ReadStatus::Good, std::move(data), {}};
+}
+
+fs::path FreeAsideName(const fs::path& path) {
+    const std::string base = path.string() + ".bad-" + std::to_string(Clock::NowUnixSeconds());
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) {
+        candidate = base + "-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+// Renames a bad file out of the way, keeping it for inspection.
+void SetAside(const fs::path& path, const std::string& problem) {
+    const fs::path aside = FreeAsideName(path);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        OrvaneLog::LogError("SaveStore: ", path.string(), " ", problem, " and cannot be set aside: ", ec.message());
+        return;
+    }
+    OrvaneLog::LogWarning("SaveStore: ", path.string(), " ", problem, "; kept as ", aside.string());
+}
+
+FileState LoadFile(const FilePaths& paths) {
+    ReadResult main = ReadObject(paths.main);
+    if (main.status == ReadStatus::Good) return {std::move(main.data), true};
+    if (main.status == ReadStatus::Bad) SetAside(paths.main, main.problem);
+
+    ReadResult previous = ReadObject(paths.previous);
+    if (previous.status == ReadStatus::Good) {
+        OrvaneLog::LogWarning("SaveStore: reading ", paths.main.string(), " from its previous version");
+        return {std::move(previous.data), false};
+    }
+    if (previous.status == ReadStatus::Bad) SetAside(paths.previous, previous.problem);
+    return {};
+}
+
+// The cached state of a file, read on first use; nullptr for a refused
+// name or a closed store. The caller holds the lock.
+FileState* Loaded(StoreState& state, std::string_view file) {
+    if (!state.open) return nullptr;
+    const std::optional<std::string> name = PlainName(file);
+    if (!name) return nullptr;
+    auto found = state.files.find(*name);
+    if (found == state.files.end()) {
+        found = state.files.emplace(*name, LoadFile(PathsOf(state.folder, *name))).first;
+    }
+    return &found->second;
+}
+
+bool WriteThrough(StoreState& state, std::string_view file, FileState& entry) {
+    const FilePaths paths = PathsOf(state.folder, *PlainName(file));
+    // Replacement never throws on text that is not valid UTF-8.
+    const std::string text = entry.data.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string error;
+    const fs::path previous = entry.mainIsGood ? paths.previous : fs::path();
+    if (!AtomicFile::Replace(paths.main, paths.temp, text, previous, error)) {
+        OrvaneLog::LogError("SaveStore: write failed, ", error);
+        return false;
+    }
+    entry.mainIsGood = true;
+    return true;
+}
+
+void LogRefused(const StoreState& state, std::string_view file) {
+    if (!state.open) {
+        OrvaneLog::LogError("SaveStore: no data folder is open; cannot write ", file);
+    } else {
+        OrvaneLog::LogError("SaveStore: refused file name \"", file, "\"");
+    }
+}
+
+template <typename Int>
+std::optional<Int> AsInteger(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        if (number > static_cast<uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
+        return static_cast<Int>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        if (number < std::numeric_limits<Int>::min() || number > std::numeric_limits<Int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<Int>(number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool SaveStore::Open(const fs::path& folder) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.files.clear();
+    state.open = false;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        OrvaneLog::LogError("SaveStore: cannot use the data folder ", folder.string());
+        return false;
+    }
+    state.folder = folder;
+    state.open = true;
+    return true;
+}
+
+void SaveStore::Close() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.files.clear();
+    state.open = false;
+    state.folder.clear();
+}
+
+bool SaveStore::IsOpen() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.open;
+}
+
+fs::path SaveStore::GetFolder() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.folder;
+}
+
+std::optional<fs::path> SaveStore::PathOf(std::string_view file) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    const std::optional<std::string> name = PlainName(file);
+    if (!state.open || !name) return std::nullopt;
+    return PathsOf(state.folder, *name).main;
+}
+
+std::optional<json> SaveStore::Get(std::string_view file, std::string_view key) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    const FileState* entry = Loaded(state, file);
+    if (entry == nullptr) return std::nullopt;
+    const auto found = entry->data.find(std::string(key));
+    if (found == entry->data.end()) return std::nullopt;
+    return *found;
+}
+
+bool SaveStore::HasKey(std::string_view file, std::string_view key) { return Get(file, key).has_value(); }
+
+int SaveStore::GetInt(std::string_view file, std::string_view key, int defaultValue) {
+    const std::optional<json> value = Get(file, key);
+    return value ? AsInteger<int>(*value).value_or(defaultValue) : defaultValue;
+}
+
+int64_t SaveStore::GetInt64(std::string_view file, std::string_view key, int64_t defaultValue) {
+    const std::optional<json> value = Get(file, key);
+    return value ? AsInteger<int64_t>(*value).value_or(defaultValue) : defaultValue;
+}
+
+double SaveStore::GetDouble(std::string_view file, std::string_view key, double defaultValue) {
+    const std::optional<json> value = Get(file, key);
+    return value && value->is_number() ? value->get<double>() : defaultValue;
+}
+
+bool SaveStore::GetBool(std::string_view file, std::string_view key, bool defaultValue) {
+    const std::optional<json> value = Get(file, key);
+    return value && value->is_boolean() ? value->get<bool>() : defaultValue;
+}
+
+std::string SaveStore::GetString(std::string_view file, std::string_view key, std::string defaultValue) {
+    const std::optional<json> value = Get(file, key);
+    return value && value->is_string() ? value->get<std::string>() : std::move(defaultValue);
+}
+
+bool SaveStore::Set(std::string_view file, std::string_view key, json value) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    FileState* entry = Loaded(state, file);
+    if (entry == nullptr) {
+        LogRefused(state, file);
+        return false;
+    }
+    entry->data[std::string(key)] = std::move(value);
+    return WriteThrough(state, file, *entry);
+}
+
+bool SaveStore::DeleteKey(std::string_view file, std::string_view key) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    FileState* entry = Loaded(state, file);
+    if (entry == nullptr) {
+        LogRefused(state, file);
+        return false;
+    }
+    if (entry->data.erase(std::string(key)) == 0) return true;
+    return WriteThrough(state, file, *entry);
+}
+
+}  // namespace Engine
+

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// The key-value save store: named files under one data folder, each a JSON
+// object from key to value, kept in memory once read.
+//
+// Writes go through at once: Set and DeleteKey replace the file on disk
+// before they return (the game saves every change immediately, so there is
+// no separate save step). A write is atomic: a temporary file in the same
+// folder is flushed to the disk and renamed over the old file, and the old
+// file is kept as NAME.json.bak, the previous good version.
+//
+// A file that cannot be read or is not a JSON object (empty, cut short,
+// foreign) is renamed to NAME.json.bad-<unix seconds> for inspection, never
+// deleted, and the store goes on with the previous good version, or empty
+// when there is none. Nothing here throws on a bad file.
+//
+// File names are plain names; a leading "/" is allowed and ignored
+// ("/GameSaveSetting" is the file GameSaveSetting.json in the data folder).
+// A name that could reach outside the folder (a separator after the
+// leading slashes, a leading dot, "..") is refused: reads find nothing and
+// writes fail with an error line.
+//
+// Main-thread use; the calls are serialised, so a stray call from another
+// thread cannot corrupt the cache.
+class SaveStore {
+public:
+    // The file of records that have no file of their own.
+    static constexpr std::string_view DEFAULT_FILE = "/SaveFile";
+
+    // Chooses the data folder, creating it when missing, and forgets every
+    // file read so far. Returns false (and the store stays closed) when the
+    // folder cannot be made.
+    static bool Open(const std::filesystem::path& folder);
+    static void Close();
+    static bool IsOpen();
+    static std::filesystem::path GetFolder();
+
+    // The file a name maps to, or nothing for a refused name or a closed store.
+    static std::optional<std::filesystem::path> PathOf(std::string_view file);
+
+    static std::optional<nlohmann::json> Get(std::string_view file, std::string_view key);
+    static bool HasKey(std::string_view file, std::string_view key);
+
+    // Each returns defaultValue when the key is missing or its value is not
+    // of the asked type (a number out of range counts as the wrong type; a
+    // double accepts whole numbers too).
+    static int GetInt(std::string_view file, std::string_view key, int defaultValue = 0);
+    static int64_t GetInt64(std::string_view file, std::string_view key, int64_t defaultValue = 0);
+    static double GetDouble(std::string_view file, std::string_view key, double defaultValue = 0.0);
+    static bool GetBool(std::string_view file, std::string_view key, bool defaultValue = false);
+    static std::string GetString(std::string_view file, std::string_view key, std::string defaultValue = {});
+
+    // Stores the value and writes the file through. On a failed write the
+    // value stays in memory (the next write of the file carries it), an
+    // error line is logged and false is returned.
+    static bool Set(std::string_view file, std::string_view key, nlohmann::json value);
+
+    // Removes the key and writes the file through; true when the file on
+    // disk no longer holds the key (also when it never did).
+    static bool DeleteKey(std::string_view file, std::string_view key);
+};
+
+}  // namespace Engine

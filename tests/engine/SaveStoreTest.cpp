@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/SaveStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using Engine::SaveStore;
+using nlohmann::json;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* FILE_NAME = "/GameSaveSetting";
+constexpr const char* MAIN = "GameSaveSetting.json";
+constexpr const char* PREVIOUS = "GameSaveSetting.json.bak";
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(SaveStore::Open(mDir.GetPath())); }
+    void TearDown() override { SaveStore::Close(); }
+
+    // Opening again forgets the cache, as a new run of the game would.
+    void Reopen() { ASSERT_TRUE(SaveStore::Open(mDir.GetPath())); }
+
+    std::vector<std::string> SetAsideNames(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& name : mDir.Names()) {
+            if (name.rfind(prefix + ".bad-", 0) == 0) found.push_back(name);
+        }
+        return found;
+    }
+
+    TestSupport::TempDir mDir{"savestore"};
+};
+
+TEST_F(SaveStoreTest, ValuesSurviveAReopenInAJsonObjectFile) {
+    const json record = {{"guessWinRound", {{"4", 2}, {"9", 1}}}, {"userId", "abc"}, {"regTimeStamp", 1640995200}};
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "user.data.save.key", record));
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "count", 7));
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "stamp", int64_t{1} << 40));
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "ratio", 0.1));
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "flag", true));
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "name", "Tessary \xe2\x9c\x93"));
+    EXPECT_TRUE(SaveStore::Set("CurEventProgSetting", "level", -3));
+    Reopen();
+
+    EXPECT_EQ(SaveStore::Get(FILE_NAME, "user.data.save.key"), record);
+    EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "count"), 7);
+    EXPECT_EQ(SaveStore::GetInt64(FILE_NAME, "stamp"), int64_t{1} << 40);
+    EXPECT_EQ(SaveStore::GetDouble(FILE_NAME, "ratio"), 0.1);
+    EXPECT_TRUE(SaveStore::GetBool(FILE_NAME, "flag"));
+    EXPECT_EQ(SaveStore::GetString(FILE_NAME, "name"), "Tessary \xe2\x9c\x93");
+    EXPECT_EQ(SaveStore::GetInt("/CurEventProgSetting", "level"), -3) << "a leading slash names the same file";
+
+    const json onDisk = json::parse(mDir.Read(MAIN));
+    ASSERT_TRUE(onDisk.is_object());
+    EXPECT_EQ(onDisk["count"], 7);
+    EXPECT_EQ(SaveStore::PathOf(FILE_NAME), mDir.GetPath() / MAIN);
+}
+
+TEST_F(SaveStoreTest, TypedGettersGiveTheDefaultForMissingOrMistypedValues) {
+    SaveStore::Set(FILE_NAME, "int", 5);
+    SaveStore::Set(FILE_NAME, "big", int64_t{1} << 40);
+    SaveStore::Set(FILE_NAME, "real", 2.5);
+    SaveStore::Set(FILE_NAME, "bool", true);
+    SaveStore::Set(FILE_NAME, "text", "5");
+    SaveStore::Set(FILE_NAME, "null", nullptr);
+    SaveStore::Set(FILE_NAME, "list", json::array({1, 2}));
+    Reopen();
+
+    for (const char* key : {"missing", "big", "real", "bool", "text", "null", "list"}) {
+        EXPECT_EQ(SaveStore::GetInt(FILE_NAME, key, -1), -1) << key;
+    }
+    for (const char* key : {"missing", "real", "bool", "text", "null", "list"}) {
+        EXPECT_EQ(SaveStore::GetInt64(FILE_NAME, key, -1), -1) << key;
+    }
+    for (const char* key : {"missing", "bool", "text", "null", "list"}) {
+        EXPECT_EQ(SaveStore::GetDouble(FILE_NAME, key, -1.5), -1.5) << key;
+    }
+    for (const char* key : {"missing", "int", "text", "null", "list"}) {
+        EXPECT_TRUE(SaveStore::GetBool(FILE_NAME, key, true)) << key;
+    }
+    for (const char* key : {"missing", "int", "bool", "null", "list"}) {
+        EXPECT_EQ(SaveStore::GetString(FILE_NAME, key, "dflt"), "dflt") << key;
+    }
+    EXPECT_EQ(SaveStore::GetDouble(FILE_NAME, "int"), 5.0) << "whole numbers read as doubles";
+    EXPECT_EQ(SaveStore::GetInt64(FILE_NAME, "int"), 5);
+}
+
+TEST_F(SaveStoreTest, DeleteKeyRemovesTheKeyFromTheFile) {
+    SaveStore::Set(FILE_NAME, "a", 1);
+    SaveStore::Set(FILE_NAME, "b", 2);
+    EXPECT_TRUE(SaveStore::DeleteKey(FILE_NAME, "a"));
+    EXPECT_TRUE(SaveStore::DeleteKey(FILE_NAME, "never"));
+    EXPECT_FALSE(SaveStore::HasKey(FILE_NAME, "a"));
+    Reopen();
+    EXPECT_FALSE(SaveStore::HasKey(FILE_NAME, "a"));
+    EXPECT_TRUE(SaveStore::HasKey(FILE_NAME, "b"));
+}
+
+TEST_F(SaveStoreTest, EachWriteKeepsThePreviousVersion) {
+    SaveStore::Set(FILE_NAME, "n", 1);
+    SaveStore::Set(FILE_NAME, "n", 2);
+    EXPECT_EQ(json::parse(mDir.Read(PREVIOUS))["n"], 1);
+    EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 2);
+    EXPECT_FALSE(fs::exists(mDir.GetPath() / "GameSaveSetting.json.tmp"));
+}
+
+// A bad file found at load time, with or without a good previous version.
+struct BadFileCase {
+    const char* label;
+    std::string content;
+};
+
+const BadFileCase BAD_FILES[] = {
+    {"empty", ""},
+    {"truncated", R"({"n": 2, "payload": "abc)"},
+    {"array", "[1, 2, 3]"},
+    {"text", "\"just text\""},
+    {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+};
+
+TEST_F(SaveStoreTest, ABadFileIsSetAsideAndThePreviousVersionIsRead) {
+    for (const BadFileCase& bad : BAD_FILES) {
+        SCOPED_TRACE(bad.label);
+        SaveStore::Set(FILE_NAME, "n", 1);
+        SaveStore::Set(FILE_NAME, "n", 2);
+        mDir.Write(MAIN, bad.content);
+        TestSupport::LogCapture log;
+        Reopen();
+
+        EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 1);
+        const std::vector<std::string> aside = SetAsideNames(MAIN);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(mDir.Read(aside[0]), bad.content) << "the bad file is kept as it was";
+        EXPECT_TRUE(log.Has({"GameSaveSetting.json", "kept as"}));
+
+        // The store goes on: the next write makes a good file again and the
+        // previous version stays the last good one.
+        EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 3));
+        EXPECT_EQ(json::parse(mDir.Read(PREVIOUS))["n"], 1);
+        Reopen();
+        EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 3);
+        fs::remove(mDir.GetPath() / aside[0]);
+    }
+}
+
+TEST_F(SaveStoreTest, BadFileAndBadPreviousVersionReadAsEmptyAndBothAreKept) {
+    for (const BadFileCase& bad : BAD_FILES) {
+        SCOPED_TRACE(bad.label);
+        mDir.Write(MAIN, bad.content);
+        mDir.Write(PREVIOUS, "{\"n\":");
+        Reopen();
+        EXPECT_FALSE(SaveStore::HasKey(FILE_NAME, "n"));
+        EXPECT_EQ(SetAsideNames(MAIN).size(), 1u);
+        EXPECT_EQ(SetAsideNames(PREVIOUS).size(), 1u);
+        EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 4));
+        EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 4);
+        for (const std::string& name : mDir.Names()) fs::remove(mDir.GetPath() / name);
+        Reopen();
+    }
+}
+
+TEST_F(SaveStoreTest, SettingAsideNeverOverwritesAnEarlierBadFile) {
+    mDir.Write(MAIN, "first");
+    Reopen();
+    SaveStore::Get(FILE_NAME, "n");
+    mDir.Write(MAIN, "second");
+    Reopen();
+    SaveStore::Get(FILE_NAME, "n");
+
+    std::vector<std::string> contents;
+    for (const std::string& name : SetAsideNames(MAIN)) contents.push_back(mDir.Read(name));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SaveStoreTest, AMissingFileWithAPreviousVersionReadsThePreviousVersion) {
+    // What a crash between the two renames of a write leaves behind.
+    SaveStore::Set(FILE_NAME, "n", 1);
+    SaveStore::Set(FILE_NAME, "n", 2);
+    fs::remove(mDir.GetPath() / MAIN);
+    Reopen();
+    EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 1);
+    SaveStore::Set(FILE_NAME, "n", 3);
+    EXPECT_EQ(json::parse(mDir.Read(PREVIOUS))["n"], 1);
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
+    SaveStore::Set(FILE_NAME, "n", 1);
+    // A folder where the temporary file must go makes the write fail.
+    fs::create_directory(mDir.GetPath() / "GameSaveSetting.json.tmp");
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(SaveStore::Set(FILE_NAME, "n", 2));
+    EXPECT_TRUE(log.Has({"write failed"}));
+    EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 1);
+    EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 2) << "memory keeps the newer value";
+
+    fs::remove(mDir.GetPath() / "GameSaveSetting.json.tmp");
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "other", 0));
+    Reopen();
+    EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 2) << "the next write carries it";
+}
+
+TEST_F(SaveStoreTest, HostileNamesCannotReachOutsideTheFolder) {
+    // The data folder sits inside a parent of its own, so anything written
+    // next to it would show up there.
+    TestSupport::TempDir parent("savestore-parent");
+    const fs::path data = parent.GetPath() / "data";
+    ASSERT_TRUE(SaveStore::Open(data));
+    TestSupport::LogCapture log;
+
+    const char* hostile[] = {"", "/", "//", ".", "..", "/..", "../escape", "/../escape", "a/b", "/etc/passwd",
+                             "sub\\name", ".hidden", "..\\escape"};
+    for (const char* name : hostile) {
+        EXPECT_FALSE(SaveStore::Set(name, "k", 1)) << name;
+        EXPECT_FALSE(SaveStore::Get(name, "k")) << name;
+        EXPECT_FALSE(SaveStore::PathOf(name)) << name;
+    }
+    EXPECT_FALSE(SaveStore::Set(std::string("nul\0x", 5), "k", 1));
+    EXPECT_TRUE(log.Has({"refused file name"}));
+    EXPECT_EQ(parent.Names(), std::vector<std::string>{"data"});
+    EXPECT_TRUE(fs::is_empty(data));
+
+    EXPECT_TRUE(SaveStore::Set("/NewTaichiData", "k", 1));
+    EXPECT_EQ(SaveStore::PathOf("/NewTaichiData"), data / "NewTaichiData.json");
+}
+
+TEST(SaveStoreClosedTest, AClosedStoreReadsNothingAndRefusesWrites) {
+    SaveStore::Close();
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(SaveStore::Set(SaveStore::DEFAULT_FILE, "k", 1));
+    EXPECT_FALSE(SaveStore::Get(SaveStore::DEFAULT_FILE, "k"));
+    EXPECT_EQ(SaveStore::GetInt(SaveStore::DEFAULT_FILE, "k", 9), 9);
+    EXPECT_TRUE(log.Has({"no data folder"}));
+}
+
+}  // namespace
