@@ -1,0 +1,97 @@
+#include "content/AssetLoader.h"
+
+#include "app/ResPool.h"
+#include "engine/AssetStore.h"
+#include "engine/OrvaneLog.h"
+#include "engine/Scheduler.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TemplateRegistry.h"
+
+namespace Orvane {
+
+using Brickfold::Pool::ResPool;
+
+Engine::AssetPtr AssetLoader::LoadAsset(const std::string& assetPath, Engine::AssetKind type) {
+    return Engine::AssetStore::Main().Load(assetPath, type);
+}
+
+void AssetLoader::LoadAssetAsync(const std::string& assetPath, Engine::AssetKind type,
+                                 std::function<void(Engine::AssetPtr)> loadCallback) {
+    Engine::AssetStore::Main().LoadAsync(
+        assetPath, type, [callback = std::move(loadCallback)](Engine::AssetPtr asset, const std::string&) {
+            if (callback) callback(std::move(asset));
+        });
+}
+
+void AssetLoader::ReleaseAsset(const std::string&) {}
+
+void AssetLoader::PreloadSpriteAtlas(std::function<void()> callback, const std::vector<std::string>& preloadSprites) {
+    struct Preload {
+        std::function<void()> callback;
+        std::vector<std::string> paths;
+        bool timerStarted = false;
+    };
+    auto preload = std::make_shared<Preload>(Preload{std::move(callback), preloadSprites});
+    auto startTimerWhenAllCached = [preload] {
+        if (preload->timerStarted) return;
+        for (const std::string& path : preload->paths)
+            if (!ResPool::Contains(path)) return;
+        preload->timerStarted = true;
+        Engine::Scheduler::Main().After(PRELOAD_CALLBACK_DELAY, [preload] {
+            if (preload->callback) preload->callback();
+        });
+    };
+    for (const std::string& path : preloadSprites) {
+        if (ResPool::Contains(path)) continue;
+        LoadAssetAsync(path, Engine::AssetKind::SpriteAtlas, [path, startTimerWhenAllCached](Engine::AssetPtr asset) {
+            if (!std::dynamic_pointer_cast<Engine::SpriteAtlas>(asset)) {
+                OrvaneLog::LogError("AssetLoader: sprite atlas failed to preload: ", path);
+                return;
+            }
+            ResPool::Push(path, std::move(asset));
+            startTimerWhenAllCached();
+        });
+    }
+    startTimerWhenAllCached();
+}
+
+Engine::SpritePtr AssetLoader::LoadSprite(const std::string& spriteName, const std::string& spriteAtlas) {
+    return LoadLightModeSprite(spriteName, spriteAtlas);
+}
+
+Engine::SpritePtr AssetLoader::LoadLightModeSprite(const std::string& spriteName, const std::string& spriteAtlas) {
+    // Names written with the file extension find the same sprite; the copy
+    // is made only when there is something to remove.
+    std::string stripped;
+    std::string_view name = spriteName;
+    if (spriteName.find(".png") != std::string::npos) {
+        stripped = spriteName;
+        for (size_t at = stripped.find(".png"); at != std::string::npos; at = stripped.find(".png", at))
+            stripped.erase(at, 4);
+        name = stripped;
+    }
+    if (!spriteAtlas.empty())
+        if (Engine::SpritePtr sprite = FindInAtlas(spriteAtlas, name)) return sprite;
+    for (const std::string& atlasPath : LightModeAtlasSprites)
+        if (Engine::SpritePtr sprite = FindInAtlas(atlasPath, name)) return sprite;
+    return nullptr;
+}
+
+Engine::SpritePtr AssetLoader::FindInAtlas(const std::string& atlasPath, std::string_view spriteName) {
+    std::shared_ptr<Engine::SpriteAtlas> atlas = CachedOrLoadAtlas(atlasPath);
+    return atlas ? atlas->GetSprite(spriteName) : nullptr;
+}
+
+std::shared_ptr<Engine::SpriteAtlas> AssetLoader::CachedOrLoadAtlas(const std::string& atlasPath) {
+    if (ResPool::Contains(atlasPath)) return ResPool::Get<Engine::SpriteAtlas>(atlasPath);
+    auto atlas = Engine::AssetStore::Main().Load<Engine::SpriteAtlas>(atlasPath, Engine::AssetKind::SpriteAtlas);
+    if (atlas) ResPool::Push(atlasPath, atlas);
+    return atlas;
+}
+
+void AssetLoader::InstallTemplateSpriteResolver() {
+    Engine::TemplateRegistry::SetSpriteResolver(
+        [](const std::string& spriteName, const std::string& atlasPath) { return LoadSprite(spriteName, atlasPath); });
+}
+
+}  // namespace Orvane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Sprite.h"
+
+namespace Engine {
+class SpriteAtlas;
+}
+
+namespace Orvane {
+
+// The game's loads by asset path, over the engine's asset store, and the
+// sprite lookup by name through the sprite atlases kept in ResPool.
+// Main thread only.
+class AssetLoader {
+public:
+    // The default atlases searched for sprites, in this order; also the
+    // atlases preloaded at start.
+    static inline const std::vector<std::string> LightModeAtlasSprites = {
+        "Assets/Game/GameRes/Atlas/atlas_game.spriteatlas",
+        "Assets/Game/GameRes/Atlas/atlas_events.spriteatlas",
+    };
+    // Wait between the last preloaded atlas arriving and the preload callback.
+    static constexpr double PRELOAD_CALLBACK_DELAY = 0.5;
+
+    // Synchronous load; null when missing.
+    static Engine::AssetPtr LoadAsset(const std::string& assetPath, Engine::AssetKind type = Engine::AssetKind::Any);
+    // The asset when it is a T, else null.
+    template <typename T>
+    static std::shared_ptr<T> LoadAsset(const std::string& assetPath) {
+        return std::dynamic_pointer_cast<T>(LoadAsset(assetPath));
+    }
+
+    // loadCallback receives the asset (null on failure) on a later frame.
+    static void LoadAssetAsync(const std::string& assetPath, Engine::AssetKind type,
+                               std::function<void(Engine::AssetPtr)> loadCallback);
+    // loadCallback receives the asset when it is a T, else null.
+    template <typename T>
+    static void LoadAssetAsync(const std::string& assetPath, std::function<void(std::shared_ptr<T>)> loadCallback) {
+        LoadAssetAsync(assetPath, Engine::AssetKind::Any, [callback = std::move(loadCallback)](Engine::AssetPtr asset) {
+            if (callback) callback(std::dynamic_pointer_cast<T>(asset));
+        });
+    }
+
+    // Loaded assets stay loaded for the whole run: nothing to do.
+    static void ReleaseAsset(const std::string& assetPath);
+
+    // Loads every atlas of the list that is not cached yet into ResPool; once
+    // all of them are cached, calls callback 0.5 s later. An atlas that fails
+    // to load leaves callback uncalled (and logs an error line).
+    static void PreloadSpriteAtlas(std::function<void()> callback, const std::vector<std::string>& preloadSprites);
+
+    // The sprite of that name (every ".png" removed) from spriteAtlas when
+    // given and holding it, else from the first default atlas holding it;
+    // null when none has it.
+    static Engine::SpritePtr LoadSprite(const std::string& spriteName, const std::string& spriteAtlas = {});
+    static Engine::SpritePtr LoadLightModeSprite(const std::string& spriteName, const std::string& spriteAtlas = {});
+
+    // Makes window templates find their sprites through LoadSprite.
+    static void InstallTemplateSpriteResolver();
+
+private:
+    static std::shared_ptr<Engine::SpriteAtlas> CachedOrLoadAtlas(const std::string& atlasPath);
+    static Engine::SpritePtr FindInAtlas(const std::string& atlasPath, std::string_view spriteName);
+};
+
+}  // namespace Orvane

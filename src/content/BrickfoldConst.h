@@ -1,0 +1,44 @@
+#pragma once
+
+namespace Brickfold {
+
+// Shared constants of the game's content.
+class BrickfoldConst {
+public:
+    // The asset paths the game loads by name; they are also the keys of the
+    // object pools and of the resource cache.
+    class Res {
+    public:
+        static constexpr const char* UIASSETPATHCONFIG = "Assets/Game/GameRes/Configs/UIAssetPathConfig.asset";
+        static constexpr const char* PREFAB_COMMON_FLOAT_TIPS =
+            "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab";
+        static constexpr const char* SND_BACKGROUND = "Assets/Game/GameRes/Audios/snd_background.mp3";
+        static constexpr const char* SND_UI_CLICK = "Assets/Game/GameRes/Audios/snd_ui_click.mp3";
+        static constexpr const char* PREFAB_WIN_GOLD_SPARK =
+            "Assets/Game/GameRes/Prefabs/UI/prefab_win_gold_spark.prefab";
+        static constexpr const char* PREFAB_COMMON_DIALOG = "Assets/Game/GameRes/Prefabs/UI/prefab_common_dialog.prefab";
+        static constexpr const char* SND_GAME_NUM_CLICK_W = "Assets/Game/GameRes/Audios/snd_game_num_click_w.wav";
+        static constexpr const char* PREFAB_STAGE_CHANGE_PARTICLE =
+            "Assets/Game/GameRes/Prefabs/Game/prefab_stage_change_particle.prefab";
+        static constexpr const char* SND_GAME_WIN = "Assets/Game/GameRes/Audios/snd_game_win.mp3";
+        static constexpr const char* SND_STAGE_WIN = "Assets/Game/GameRes/Audios/snd_stage_win.mp3";
+        static constexpr const char* SND_GAME_LOSE = "Assets/Game/GameRes/Audios/snd_game_lose.mp3";
+        static constexpr const char* TABLE = "Assets/Game/GameRes/Texts/TableBytes/Table.bytes";
+        static constexpr const char* SND_WHEEL_GET_REWARD = "Assets/Game/GameRes/Audios/snd_wheel_get_reward.mp3";
+        static constexpr const char* PREFAB_AWARDS_VIEW = "Assets/Game/GameRes/Prefabs/UI/prefab_awards_view.prefab";
+        static constexpr const char* ATLAS_COMMON_ALL = "Assets/Game/GameRes/Atlas/atlas_common_all.spriteatlas";
+        static constexpr const char* ATLAS_GAME = "Assets/Game/GameRes/Atlas/atlas_game.spriteatlas";
+        static constexpr const char* WORDLIB = "Assets/Game/GameRes/Texts/WordLib/WordLib.bytes";
+        static constexpr const char* COMMONWORDLIB = "Assets/Game/GameRes/Texts/WordLib/CommonWordLib.bytes";
+        static constexpr const char* SND_ENTER = "Assets/Game/GameRes/Audios/snd_enter.wav";
+        static constexpr const char* SND_CHARACTER = "Assets/Game/GameRes/Audios/snd_character.wav";
+        static constexpr const char* SND_BACKSPACE = "Assets/Game/GameRes/Audios/snd_backspace.wav";
+        static constexpr const char* PREFAB_CARD_MASK = "Assets/Game/GameRes/Prefabs/UI/prefab_card_mask.prefab";
+        static constexpr const char* PREFAB_CARD_ITEM = "Assets/Game/GameRes/Prefabs/UI/prefab_card_item.prefab";
+        static constexpr const char* PREFAB_ITEM_EVENT_CARD =
+            "Assets/Game/GameRes/Prefabs/UI/prefab_item_event_card.prefab";
+        static constexpr const char* ATLAS_EVENTS = "Assets/Game/GameRes/Atlas/atlas_events.spriteatlas";
+    };
+};
+
+}  // namespace Brickfold
