@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/JsonFields.h"
 #include "engine/OrvaneLog.h"
+#include "engine/TweenShortcuts.h"
 #include "ui/CustomParam.h"
 #include "ui/UIManager.h"
 #include "ui/UISystemEvent.h"
@@ -48,6 +49,67 @@ void UIWindowBase::Show() {
 
 void UIWindowBase::Hide() {
     if (GetGameObject() != nullptr) GetGameObject()->SetActive(false);
+}
+
+namespace {
+
+constexpr float BG_MASK_ALPHA = 0.7f;
+
+void SetTreeAlpha(Engine::GameObject& root, float alpha) {
+    std::vector<Engine::Graphic*> graphics;
+    root.GetComponentsInChildren(graphics, true);
+    for (Engine::Graphic* graphic : graphics) graphic->SetAlpha(alpha);
+}
+
+}  // namespace
+
+void UIWindowBase::KillAnimTweens() {
+    for (Engine::Tween& tween : mAnimTweens) tween.Kill();
+    mAnimTweens.clear();
+}
+
+void UIWindowBase::EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIObjects& objs) {
+    KillAnimTweens();
+    auto done = [this, animComplete, callBack, objs] { animComplete(this, callBack, objs); };
+    const CustomParam* param = CustomParam::Instance();
+    if (uiRoot == nullptr || param == nullptr) {
+        // Nothing to animate: the window is in at once.
+        done();
+        return;
+    }
+    const AnimationParam& zoom = param->windowZoomInParam;
+    const AnimationParam& fade = param->windowFadeToParam;
+
+    SetTreeAlpha(*uiRoot, 0);
+    uiRoot->Rect().localScale = {0, 0, 0};
+    if (bgMask != nullptr) {
+        bgMask->SetAlpha(0);
+        auto maskFade = Engine::TweenShortcuts::Fade(bgMask, BG_MASK_ALPHA, fade.Duration);
+        mAnimTweens.push_back(maskFade.SetEase(fade.AnimationCurve));
+    }
+    auto scale = Engine::TweenShortcuts::Scale(uiRoot, 1, zoom.Duration);
+    mAnimTweens.push_back(scale.SetEase(zoom.AnimationCurve));
+    auto contentFade = Engine::TweenShortcuts::FadeTree(uiRoot, 1, fade.Duration);
+    mAnimTweens.push_back(contentFade.SetEase(fade.AnimationCurve).OnComplete(done));
+}
+
+void UIWindowBase::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIObjects& objs) {
+    KillAnimTweens();
+    auto done = [this, animComplete, callBack, objs] { animComplete(this, callBack, objs); };
+    const CustomParam* param = CustomParam::Instance();
+    if (uiRoot == nullptr || param == nullptr) {
+        done();
+        return;
+    }
+    const AnimationParam& fade = param->windowFadeToParam;
+    auto scale = Engine::TweenShortcuts::Scale(uiRoot, 0, fade.Duration);
+    mAnimTweens.push_back(scale.SetEase(fade.AnimationCurve));
+    if (bgMask != nullptr) {
+        auto maskFade = Engine::TweenShortcuts::Fade(bgMask, 0, fade.Duration);
+        mAnimTweens.push_back(maskFade.SetEase(fade.AnimationCurve));
+    }
+    auto contentFade = Engine::TweenShortcuts::FadeTree(uiRoot, 0, fade.Duration);
+    mAnimTweens.push_back(contentFade.SetEase(fade.AnimationCurve).OnComplete(done));
 }
 
 void UIWindowBase::SendNotification(const std::string& notiName, std::any body) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Scheduler.h"
+#include "engine/Tween.h"
 #include "ui/UIAnimCallBack.h"
 #include "ui/UIBase.h"
 #include "ui/UICallBack.h"
@@ -91,6 +93,12 @@ public:
     void OnEnable() override;
 
 private:
+    // Ends the tweens of a previous enter or exit animation, so a window
+    // closed while it is still coming in does not finish coming in.
+    void KillAnimTweens();
+
+    std::vector<Engine::Tween> mAnimTweens;
+
     struct ElementPaths {
         std::string bgMask, uiRoot, topRectTrans, midRectTrans;
     };

@@ -1,0 +1,113 @@
+#include "ui/UIHelper.h"
+
+#include <utility>
+
+#include "content/AssetLoader.h"
+#include "content/BrickfoldConst.h"
+#include "content/ScriptableObjectManager.h"
+#include "content/UIAssetPathConfig.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/OrvaneLog.h"
+
+namespace Orvane::UI {
+
+std::map<std::string, std::string> UIHelper::mUIPaths;
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+const char* SuffixOf(SkinMode mode) {
+    switch (mode) {
+        case SkinMode::ColorBlind: return "_z";
+        case SkinMode::Dark: return "_d";
+        case SkinMode::Light: return "_l";
+    }
+    return "_l";
+}
+
+}  // namespace
+
+void UIHelper::InitUIAssetPath() {
+    const std::shared_ptr<UIAssetPathConfig> config = ScriptableObjectManager::GetUIPathConfig();
+    if (!config) return;
+    for (const UIPathPair& pair : config->pathList) {
+        if (pair.uiBaseClassName.empty() || pair.uiPrefabPath.empty()) continue;
+        AddUIPath(pair.uiBaseClassName, pair.uiPrefabPath);
+    }
+}
+
+void UIHelper::AddUIPath(const std::string& uiName, const std::string& uiPath) { mUIPaths[uiName] = uiPath; }
+
+std::string UIHelper::GetAssetPathByUIName(const std::string& uiClassName) {
+    if (uiClassName.empty()) {
+        OrvaneLog::LogError("[错误]: uiClassName为空...");
+        return {};
+    }
+    auto it = mUIPaths.find(uiClassName);
+    return it != mUIPaths.end() ? it->second : std::string();
+}
+
+std::optional<std::string> UIHelper::GetSkinnedSpriteName(const std::string& spriteName, SkinMode mode) {
+    std::string name = spriteName;
+    ReplaceAll(name, "(Clone)", "");
+    if (!EndsWith(name, "_d") && !EndsWith(name, "_l") && !EndsWith(name, "_z")) return std::nullopt;
+    if (EndsWith(name, SuffixOf(mode))) return std::nullopt;
+    switch (mode) {
+        case SkinMode::ColorBlind:
+            ReplaceAll(name, "_l", "_z");
+            ReplaceAll(name, "_d", "_z");
+            break;
+        case SkinMode::Dark:
+            ReplaceAll(name, "_l", "_d");
+            ReplaceAll(name, "_z", "_d");
+            break;
+        case SkinMode::Light:
+            ReplaceAll(name, "_d", "_l");
+            ReplaceAll(name, "_z", "_l");
+            break;
+    }
+    return name;
+}
+
+void UIHelper::ChangeImages(const std::vector<Engine::Image*>& images) {
+    const SkinMode mode = GetSkinMode();
+    for (Engine::Image* image : images) {
+        if (image == nullptr || !image->sprite) continue;
+        const std::optional<std::string> wanted = GetSkinnedSpriteName(image->sprite->name, mode);
+        if (!wanted) continue;
+        Engine::SpritePtr sprite = AssetLoader::LoadSprite(*wanted, Brickfold::BrickfoldConst::Res::ATLAS_GAME);
+        if (!sprite) continue;
+        image->SetSprite(std::move(sprite));
+        if (image->type == Engine::Image::Type::Simple) image->SetNativeSize();
+    }
+}
+
+std::function<SkinMode()>& UIHelper::SkinModeSource() {
+    static std::function<SkinMode()> source;
+    return source;
+}
+
+void UIHelper::SetSkinModeSource(std::function<SkinMode()> source) { SkinModeSource() = std::move(source); }
+
+SkinMode UIHelper::GetSkinMode() {
+    const auto& source = SkinModeSource();
+    return source ? source() : SkinMode::Light;
+}
+
+void UIHelper::RecycleUIWindow(Engine::GameObject* go) { Engine::GameObject::Destroy(go); }
+
+void UIHelper::Clear() {
+    mUIPaths.clear();
+    SkinModeSource() = nullptr;
+}
+
+}  // namespace Orvane::UI
