@@ -20,7 +20,6 @@ const bool kRegistered = UIClassRegistry::RegisterWindow<CommonFloatTipsUI>();
 }  // namespace
 
 void CommonFloatTipsUI::FindElements() {
-    (void)kRegistered;
     Engine::GameObject* self = GetGameObject();
     if (self == nullptr) return;
     if (bgImage == nullptr) {

@@ -32,7 +32,6 @@ const std::string* AsText(const UIObjects& args, size_t index, std::string& scra
 }  // namespace
 
 void CommonTipsDialog::OnInit() {
-    (void)kRegistered;
     Engine::GameObject* self = GetGameObject();
     if (self == nullptr) return;
     titleText = FindComponent<Engine::Text>(*self, "uiRoot/title");

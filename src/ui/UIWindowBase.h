@@ -88,8 +88,10 @@ public:
     // "name (key)", the window's text form in log lines.
     std::string ToString() const;
 
+    // Every frame while the window shows: the back key calls OnBackPressed.
     bool WantsUpdate() const override { return true; }
     void Update(float deltaSeconds) override;
+    // Screens that override OnEnable call this one first.
     void OnEnable() override;
 
 private:
