@@ -60,7 +60,8 @@ void Template::Build(GameObject& object, const TemplateNode& node) const {
     rect.posZ = node.posZ;
     for (const TemplateComponentSpec& spec : node.components) {
         const TemplateRegistry::Entry* entry = TemplateRegistry::Find(spec.type);
-        if (entry == nullptr) throw JsonFieldError(spec.pointer + "/type", "component \"" + spec.type + "\" is no longer registered");
+        if (entry == nullptr || !entry->factory)
+            throw JsonFieldError(spec.pointer + "/type", "component \"" + spec.type + "\" cannot be built here");
         entry->factory(object, JsonFields(spec.fields, spec.pointer));
     }
     for (const TemplateNode& childNode : node.children) {
