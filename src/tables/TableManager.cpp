@@ -1,12 +1,16 @@
 #include "tables/TableManager.h"
 
+#include "content/AssetLoader.h"
+#include "engine/Asset.h"
 #include "engine/OrvaneLog.h"
+#include "engine/TextAsset.h"
 #include "tables/TableReader.h"
 
 #include <exception>
 #include <fstream>
 #include <istream>
 #include <stdexcept>
+#include <utility>
 
 namespace Orvane {
 
@@ -22,6 +26,24 @@ void TableManager::InitTable(Source& source) {
         OrvaneLog::LogError(LOAD_ERROR_PREFIX, error.what());
         throw;
     }
+}
+
+void TableManager::LoadTableFromBundle(const std::string& tablePath, std::function<void()> tableLoaded) {
+    AssetLoader::LoadAssetAsync(
+        tablePath, Engine::AssetKind::Text, [callback = std::move(tableLoaded)](Engine::AssetPtr asset) {
+            const auto file = std::dynamic_pointer_cast<Engine::TextAsset>(asset);
+            if (!file) return;
+            const std::string_view bytes = file->GetBytes();
+            try {
+                InitTableByBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+            } catch (const std::exception&) {
+                // Already logged. The failure ends the load here: the frame
+                // loop that delivered the asset must not be torn down by it,
+                // and start-up waits on tableLoaded, which stays uncalled.
+                return;
+            }
+            if (callback) callback();
+        });
 }
 
 void TableManager::InitTableByStream(std::istream& stream) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <span>
@@ -22,6 +23,13 @@ public:
     static constexpr const char* LOAD_ERROR_PREFIX = "加载表配置出错,检查表配置:";
 
     TableManager() = delete;
+
+    // Asks the asset loader for the table file at an asset path and returns
+    // at once; the load completes on a later frame. When the file arrives it
+    // becomes the current table and tableLoaded (when given) is called. A
+    // missing file, or one that fails to read (logged by the load), leaves
+    // tableLoaded uncalled.
+    static void LoadTableFromBundle(const std::string& tablePath, std::function<void()> tableLoaded = {});
 
     // Reads a whole table file from the start of the stream into a new Table
     // that becomes the current one before reading starts. On a read failure

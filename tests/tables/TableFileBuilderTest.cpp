@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ const MalformedCase MALFORMED_CASES[] = {
      {{"i18n.tsv", "Id\tEn\nA\tends\\\n"}},
      "i18n.tsv:2: column En: a backslash ends the cell (write \\\\ for one)"},
 };
+
+std::ostream& operator<<(std::ostream& out, const MalformedCase& c) { return out << c.name; }
 
 class MalformedSourceTest : public testing::TestWithParam<MalformedCase> {};
 

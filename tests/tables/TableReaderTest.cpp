@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,8 @@ const FailureCase FAILURE_CASES[] = {
      "Out of struct bound"},
 };
 
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
+
 class ReaderFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReaderFailureTest, FailsWithItsMessage) { EXPECT_EQ(ReadFailure(GetParam().file()), GetParam().message); }
@@ -175,6 +178,8 @@ const SkipCase SKIP_CASES[] = {
          w.WriteSized(TableByteWriter{});
      }},
 };
+
+std::ostream& operator<<(std::ostream& out, const SkipCase& c) { return out << c.name; }
 
 class SkipFieldTest : public testing::TestWithParam<SkipCase> {};
 
