@@ -1,0 +1,20 @@
+#include "engine/Frame.h"
+
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/TweenManager.h"
+
+namespace Engine {
+
+void Frame::Step(double deltaSeconds) {
+    Clock::Advance(deltaSeconds);
+    Scheduler::Main().Tick(deltaSeconds);
+    TweenManager::Main().Update(static_cast<float>(deltaSeconds));
+    Scene::Current().Update(static_cast<float>(deltaSeconds));
+    Input::Main().EndFrame();
+    Scene::Current().CollectGarbage();
+}
+
+}  // namespace Engine
