@@ -1,0 +1,45 @@
+#include "app/CommonUtils.h"
+
+#include <cmath>
+#include <random>
+
+namespace Orvane {
+namespace {
+
+// A new generator per call, seeded from the system's entropy source, so no
+// two draws share a sequence.
+std::mt19937_64 FreshGenerator() {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+}
+
+}  // namespace
+
+double CommonUtils::GetFixedRandom(const TimeTool::Date& date) {
+    return GetFixedDouble(static_cast<int64_t>(date.Year) * 380 + static_cast<int64_t>(date.Month) * 31 + date.Day);
+}
+
+double CommonUtils::GetFixedDouble(int64_t seed) {
+    // The product goes through memory so that no compiler fuses it with the
+    // subtraction into one multiply-add, which would round differently and
+    // change the daily words on some devices.
+    volatile double product = std::sin(static_cast<double>(seed)) * 10000.0;
+    const double y = product;
+    return y - std::floor(y);
+}
+
+int32_t CommonUtils::GetRandom(int32_t min, int32_t max) {
+    if (max <= min) return min;
+    std::mt19937_64 generator = FreshGenerator();
+    return std::uniform_int_distribution<int32_t>(min, max - 1)(generator);
+}
+
+double CommonUtils::GetRandom() {
+    std::mt19937_64 generator = FreshGenerator();
+    // The top 53 bits scaled by 2^-53 always stay below 1, which a
+    // floating-point distribution does not promise.
+    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace Orvane
