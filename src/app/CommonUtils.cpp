@@ -42,4 +42,28 @@ double CommonUtils::GetRandom() {
     return static_cast<double>(generator() >> 11) * 0x1.0p-53;
 }
 
+Engine::Routine::Control CommonUtils::StartCoroutine(Engine::Routine routine) {
+    return Engine::Routine::Start(std::move(routine));
+}
+
+Engine::TimerHandle CommonUtils::DealyExec(float delaySecs, std::function<void()> delayAction) {
+    return Engine::Scheduler::Main().After(delaySecs, std::move(delayAction));
+}
+
+void CommonUtils::WhenAllComplete(const std::vector<Engine::Tween>& tweens, std::function<void()> callback) {
+    // Watched once a frame rather than through the tweens' own completion
+    // callbacks, which belong to whoever made the tweens.
+    std::vector<Engine::Tween> waiting;
+    for (const Engine::Tween& tween : tweens)
+        if (tween.IsActive()) waiting.push_back(tween);
+    auto timer = std::make_shared<Engine::TimerHandle>();
+    *timer = Engine::Scheduler::Main().EveryFrame(
+        [timer, waiting = std::move(waiting), callback = std::move(callback)](float) {
+            for (const Engine::Tween& tween : waiting)
+                if (tween.IsActive()) return;
+            timer->Cancel();
+            if (callback) callback();
+        });
+}
+
 }  // namespace Orvane

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "app/TimeTool.h"
+#include "engine/Routine.h"
+#include "engine/Scheduler.h"
+#include "engine/Tween.h"
 
 namespace Orvane {
 
 // Random numbers: the date-seeded one behind the daily puzzle, which every
 // player sees the same on the same local date, and fresh ones for
-// everything else.
+// everything else; and three small scheduling helpers on the main thread.
 class CommonUtils {
 public:
     // GetFixedDouble(Year * 380 + Month * 31 + Day).
@@ -24,6 +29,17 @@ public:
 
     // A uniform double in [0, 1) from a freshly seeded generator.
     static double GetRandom();
+
+    // Runs a step-wise routine on the main thread (see Engine::Routine).
+    static Engine::Routine::Control StartCoroutine(Engine::Routine routine);
+
+    // Calls delayAction once, delaySecs seconds of game time from now.
+    static Engine::TimerHandle DealyExec(float delaySecs, std::function<void()> delayAction);
+
+    // Calls callback once, when every tween of the list has completed (or
+    // ended otherwise); null (empty) handles are ignored, and a list with
+    // nothing left to wait for calls back on the next frame.
+    static void WhenAllComplete(const std::vector<Engine::Tween>& tweens, std::function<void()> callback);
 };
 
 }  // namespace Orvane
