@@ -111,3 +111,21 @@ function(tessary_module_tests)
       PROPERTIES ENVIRONMENT "TESSARY_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
   endforeach()
 endfunction()
+
+# Every tests/scenarios/NAME.scenario runs as the CTest test scenario.NAME:
+# the game plays the script headless in a fresh data folder. NAME.2.scenario,
+# NAME.3.scenario ... run after it in order against the same data folder
+# (a restart of the game). See tests/scenarios/run-scenario.
+function(tessary_scenario_tests dir)
+  file(GLOB scenarios CONFIGURE_DEPENDS ${dir}/*.scenario)
+  foreach(scenario ${scenarios})
+    get_filename_component(name ${scenario} NAME)
+    if(name MATCHES "\\.[0-9]+\\.scenario$")
+      continue()
+    endif()
+    string(REGEX REPLACE "\\.scenario$" "" name ${name})
+    add_test(NAME scenario.${name}
+      COMMAND ${dir}/run-scenario $<TARGET_FILE:tessary> ${scenario}
+              ${CMAKE_BINARY_DIR}/scenario-output/${name})
+  endforeach()
+endfunction()
