@@ -191,10 +191,14 @@ def build_lists(size_of, variant_size_of, hand):
         w for w, size in accepted.items() if len(w) == WORD_LEN and size <= DICTIONARY_MAX_SIZE
     )
 
-    candidates = {w for w, size in size_of.items() if len(w) == WORD_LEN and size <= ANSWER_MAX_SIZE}
+    candidates = {
+        w for w, size in size_of.items() if len(w) == WORD_LEN and size <= ANSWER_MAX_SIZE
+    }
     candidates |= hand["extra"]
     answers = {
-        w for w in candidates - hand["exclude"] if w in hand["keep"] or not is_inflection(w, stems, lexicon)
+        w
+        for w in candidates - hand["exclude"]
+        if w in hand["keep"] or not is_inflection(w, stems, lexicon)
     }
     dropped_extra = sorted(hand["extra"] - answers - hand["exclude"])
 
@@ -227,9 +231,10 @@ def check_lists(lists, hand):
     for name in ("exclude", "keep", "extra"):
         unknown = sorted(hand[name] - known)
         if unknown:
-            problems.append(f"{name}.txt words that are not in the dictionary: {' '.join(unknown)}")
+            problems.append(f"{name}.txt words not in the dictionary: {' '.join(unknown)}")
     if lists["dropped_extra"]:
-        problems.append(f"extra.txt words that look like inflections: {' '.join(lists['dropped_extra'])}")
+        dropped = " ".join(lists["dropped_extra"])
+        problems.append(f"extra.txt words that look like inflections: {dropped}")
     if problems:
         sys.exit("\n".join(problems))
 
@@ -244,13 +249,20 @@ def write_words(path, words):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n", 1)[0])
-    parser.add_argument("--scowl", default="/usr/share/dict/scowl", help="folder of the SCOWL lists")
     parser.add_argument(
-        "--out", default=os.path.join(REPO_ROOT, "assets", "Resources"), help="folder for the word files"
+        "--scowl", default="/usr/share/dict/scowl", help="folder of the SCOWL lists"
+    )
+    parser.add_argument(
+        "--out",
+        default=os.path.join(REPO_ROOT, "assets", "Resources"),
+        help="folder for the word files",
     )
     args = parser.parse_args()
 
-    hand = {name: read_hand_list(os.path.join(SCRIPT_DIR, f"{name}.txt")) for name in ("exclude", "keep", "extra")}
+    hand = {
+        name: read_hand_list(os.path.join(SCRIPT_DIR, f"{name}.txt"))
+        for name in ("exclude", "keep", "extra")
+    }
     size_of = read_scowl_words(args.scowl, SPELLINGS)
     variant_size_of = read_scowl_words(args.scowl, VARIANT_SPELLINGS)
     lists = build_lists(size_of, variant_size_of, hand)
