@@ -1,0 +1,170 @@
+#pragma once
+
+// One guess row of one board: five letter squares, each with a letter and a
+// highlight border. The current row of a board shows the letters being
+// typed; on Enter it checks the word, colours its squares and letters from
+// the game's marks and raises the keys' states.
+//
+// Template wiring (component "Orvane.UI.Line" on the row object):
+//
+//   { "name": "row0", "components": [ { "type": "Orvane.UI.Line", "wordPos": "LeftTop" } ],
+//     "children": [
+//       { "name": "square0", "components": [ { "type": "Image" } ],
+//         "children": [
+//           { "name": "border", "components": [ { "type": "Image" } ] },
+//           { "name": "letter", "components": [ { "type": "Text" } ] } ] },
+//       { "name": "square1", ... }, ... { "name": "square4", ... } ] }
+//
+// Fields of the component (all optional):
+//   "wordPos"      "LeftTop" | "RightTop" | "LeftBottom" | "RightBottom"
+//                  (default "None": give it, or set it in code)
+//   "letterCount"  squares in the row, default 5
+//   sprite names of the squares by theme and state, defaults:
+//   "blankLightLetterSprite" "tex_white_l",  "blankDarkLetterSprite" "tex_white_d",
+//   "letterSquareLightSprites"      ["tex_gray_l", "tex_yellow_l", "tex_green_l"],
+//   "letterSquareDarkSprites"       ["tex_gray_d", "tex_yellow_d", "tex_green_d"],
+//   "letterSquareBlindLightSprites" ["tex_gray_l", "tex_blue_l", "tex_orange_l"],
+//   "letterSquareBlindDarkSprites"  ["tex_gray_d", "tex_blue_d", "tex_orange_d"]
+//   (by state 0 absent, 1 elsewhere, 2 in place). The theme switch maps a
+//   square by the prefix of its sprite name ("tex_white", "tex_gray",
+//   "tex_green"/"tex_orange", "tex_yellow"/"tex_blue"), so names must keep
+//   those prefixes.
+//
+// The children "square<i>" (Image), "square<i>/letter" (Text) and
+// "square<i>/border" (Image) are looked up by name the first time the row
+// is used; a missing child leaves that slot empty and is logged. A row
+// built in code calls Bind() after adding its children.
+//
+// Sprites come from the game atlas by name. A sprite that cannot be found
+// is harmless: the square then keeps no sprite and shows its state by its
+// image colour instead (the state colours of ConstDefine; a light or dark
+// blank tone), so the colours stay right with or without the atlas. With a
+// sprite the image colour is white and the sprite carries the colour.
+//
+// Which row is current is decided by GameManager: only the current row of
+// each board has its update on, and it redraws the typed text every frame.
+// Main thread only.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "engine/Component.h"
+#include "engine/JsonFields.h"
+#include "engine/Math.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Orvane::UI {
+
+class Line : public Engine::Component {
+public:
+    static constexpr const char* COMPONENT_NAME = "Orvane.UI.Line";
+
+    // The tips a refused row sends with "update.tips.text".
+    static constexpr const char* NOT_IN_WORD_LIST_TIP = "Not in word list";
+
+    // Shake: the row's position punched by this many units, for this long.
+    static constexpr float SHAKE_STRENGTH = 12.0f;
+    static constexpr float SHAKE_SECONDS = 0.6f;
+    static constexpr int SHAKE_VIBRATO = 12;
+    static constexpr float SHAKE_ELASTICITY = 1.0f;
+
+    // Letter colours.
+    static constexpr Engine::Color ABSENT_LETTER_DARK_COLOR{0.55f, 0.55f, 0.55f};
+    static constexpr Engine::Color ABSENT_LETTER_LIGHT_COLOR{0.48235294f, 0.47843137f, 0.47843137f};
+    // Shown by an empty square whose blank sprite is missing.
+    static constexpr Engine::Color BLANK_SQUARE_LIGHT_COLOR{0.9f, 0.91f, 0.93f};
+    static constexpr Engine::Color BLANK_SQUARE_DARK_COLOR{0.2f, 0.2f, 0.22f};
+
+    static constexpr const char* BORDER_DARK_SPRITE = "tex_grid_border_d";
+    static constexpr const char* BORDER_LIGHT_SPRITE = "tex_grid_border_l";
+
+    OrvaneGame::WordPos wordPos = OrvaneGame::WordPos::None;
+    int letterCount = 5;
+    std::string mCurWord;
+    std::vector<Engine::Text*> letterSpots;
+    std::vector<Engine::Image*> letterSquares;
+    std::string blankLightLetterSprite = "tex_white_l";
+    std::string blankDarkLetterSprite = "tex_white_d";
+    std::array<std::string, 3> letterSquareLightSprites{"tex_gray_l", "tex_yellow_l", "tex_green_l"};
+    std::array<std::string, 3> letterSquareDarkSprites{"tex_gray_d", "tex_yellow_d", "tex_green_d"};
+    std::array<std::string, 3> letterSquareBlindLightSprites{"tex_gray_l", "tex_blue_l", "tex_orange_l"};
+    std::array<std::string, 3> letterSquareBlindDarkSprites{"tex_gray_d", "tex_blue_d", "tex_orange_d"};
+    std::vector<Engine::Image*> borderes;
+    bool mStopUpdate = false;
+
+    // Registers "Orvane.UI.Line" with the template registry (done once at
+    // start by this file; callable again after a registry reset).
+    static bool RegisterComponent();
+    void ReadTemplateFields(const Engine::JsonFields& fields);
+
+    // Finds the squares, letters and borders among the children (see the
+    // top of this file). Runs by itself on first use; again after the
+    // children change.
+    void Bind();
+
+    const std::string& GetCurWord() const { return mCurWord; }
+    // Takes the text only while the row's board is unsolved.
+    void SetCurWord(const std::string& word);
+
+    // True once the row holds a submitted word: it no longer follows the
+    // typed text.
+    bool GetStopUpdate() const { return mStopUpdate; }
+    void SetStopUpdate(bool stopUpdate) { mStopUpdate = stopUpdate; }
+
+    // The row's per-frame update (on only for the current row of a board).
+    bool IsUpdateOn() const { return mUpdateOn; }
+    void SetUpdateOn(bool on) { mUpdateOn = on; }
+
+    // Checks the submitted word: refused with the tip "Not in word list" and
+    // a shake when the dictionary lacks it (false); otherwise counts the
+    // guess, colours the row and the keys, moves the board to its next row
+    // unless the word solved it, and answers true.
+    bool CheckWord();
+    // Colours squares and letters from the evaluation of mCurWord without
+    // touching keys or row order (restored and revived rows).
+    void JustCheckLineWord();
+    // Draws the typed text: letters in the typed colour, a border under each.
+    void UpdateWord();
+    // Writes the letters of mCurWord and hides every border.
+    void UpdateWordWithoutBorder();
+    // Blank row: no letters, blank squares, no borders, following the typed text.
+    void Reset();
+    // The refusal animation; ignored while the row is already animating.
+    void Shake();
+    // Re-theme after a change of dark or colour-blind mode.
+    void RefreshLetterSquares();
+    void RefreshLetterSpots();
+
+    // The sprite name a square shows (or would show, when the atlas lacks
+    // it); empty for a square that does not exist.
+    std::string GetSquareSpriteName(int index) const;
+
+    bool WantsUpdate() const override { return true; }
+    void Update(float deltaSeconds) override;
+    void OnEnable() override;
+
+private:
+    void EnsureBound();
+    void SetSquare(int index, const std::string& spriteName, const Engine::Color& fallbackColor);
+    void SetSquareByState(int index, int state);
+    void SetBlankSquare(int index);
+    void ColorLetterByState(int index, int state);
+    void StyleLetterFont(Engine::Text& letter) const;
+    const std::array<std::string, 3>& SpritesForModes() const;
+    const std::array<std::string, 3>& PlainSpritesForTheme() const;
+    const std::string& BlankSpriteForTheme() const;
+    void RaiseKeyState(char letter, int mark) const;
+
+    std::vector<std::string> mSquareSpriteNames;
+    bool mUpdateOn = false;
+    bool mBound = false;
+    bool mStarted = false;
+};
+
+}  // namespace Orvane::UI
