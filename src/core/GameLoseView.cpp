@@ -1,0 +1,50 @@
+#include "core/GameLoseView.h"
+
+#include "core/GameLoseViewMediator.h"
+#include "core/ViewElements.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/UIClassRegistry.h"
+
+namespace Orvane::UI {
+
+namespace {
+const bool kRegistered =
+    UIClassRegistry::RegisterWindow<GameLoseView>() && UIClassRegistry::RegisterMediator<GameLoseView, GameLoseViewMediator>();
+}  // namespace
+
+void GameLoseView::OnInit() { FindElements(); }
+
+void GameLoseView::FindElements() {
+    ViewElements elements(GetGameObject(), UI_CLASS_NAME);
+    nextWordBtn = elements.Find<Engine::Button>("nextWordBtn");
+    reviveBtn = elements.Find<Engine::Button>("reviveBtn");
+    leftTopNumText = elements.Find<Engine::Text>("leftTopNumText");
+    rightTopNumText = elements.Find<Engine::Text>("rightTopNumText");
+    leftBottomNumText = elements.Find<Engine::Text>("leftBottomNumText");
+    rightBottomNumText = elements.Find<Engine::Text>("rightBottomNumText");
+    leftTopImage = elements.Find<Engine::Image>("leftTopImage");
+    rightTopImage = elements.Find<Engine::Image>("rightTopImage");
+    leftBottomImage = elements.Find<Engine::Image>("leftBottomImage");
+    rightBottomImage = elements.Find<Engine::Image>("rightBottomImage");
+    allImages.clear();
+    if (Engine::GameObject* self = GetGameObject()) self->GetComponentsInChildren(allImages, true);
+    elements.LogMissing();
+    mMissingElements = elements.GetMissing();
+}
+
+void GameLoseView::OnOpen() { UIWindowBase::OnOpen(); }
+
+void GameLoseView::SkinUpdate() {}
+
+std::vector<Engine::Image*> GameLoseView::Plates() const {
+    return {leftTopImage, rightTopImage, leftBottomImage, rightBottomImage};
+}
+
+std::vector<Engine::Text*> GameLoseView::NumTexts() const {
+    return {leftTopNumText, rightTopNumText, leftBottomNumText, rightBottomNumText};
+}
+
+}  // namespace Orvane::UI
