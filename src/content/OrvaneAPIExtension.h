@@ -39,6 +39,11 @@ public:
 
     static constexpr const char* IGNORE_FADE_ANIM_TAG = "IgnoreFadeAnim";
 
+    // An integer in [min, max); tests pass their own to see the draws.
+    using RandomRange = std::function<int32_t(int32_t, int32_t)>;
+    // The engine's uniform generator (CommonUtils::GetRandom).
+    static int32_t UniformRandom(int32_t min, int32_t max) { return CommonUtils::GetRandom(min, max); }
+
     // Registers the "Tag" template component (idempotent). The start-up
     // calls it before any template is loaded.
     static bool RegisterTemplateComponents();
@@ -103,7 +108,7 @@ public:
     // answers an integer in [min, max); a list of one element or none draws
     // no number.
     template <typename List>
-    static void Shuffle(List& list, const std::function<int32_t(int32_t, int32_t)>& random = &CommonUtils::GetRandom) {
+    static void Shuffle(List& list, const RandomRange& random = UniformRandom) {
         using std::swap;
         const auto count = static_cast<int32_t>(std::size(list));
         for (int32_t i = count - 1; i >= 1; --i) {
@@ -114,7 +119,7 @@ public:
 
     // An element chosen uniformly at random; null for an empty list.
     template <typename List>
-    static auto GetRandom(List& list, const std::function<int32_t(int32_t, int32_t)>& random = &CommonUtils::GetRandom)
+    static auto GetRandom(List& list, const RandomRange& random = UniformRandom)
         -> decltype(&list[0]) {
         const auto count = static_cast<int32_t>(std::size(list));
         if (count == 0) return nullptr;
