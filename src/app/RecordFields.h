@@ -50,6 +50,17 @@ public:
         return object;
     }
 
+    // The stored form of a field: integer-keyed maps as above, everything
+    // else as nlohmann writes it. Pairs with Read for a record's field list.
+    template <typename Value>
+    static nlohmann::json ToStored(const Value& value) {
+        return value;
+    }
+    template <typename Value>
+    static nlohmann::json ToStored(const std::map<int32_t, Value>& map) {
+        return IntKeyMapToJson(map);
+    }
+
     // The decimal text of a map key, or false when it is not a whole number
     // within 32 bits.
     static bool ParseIntKey(std::string_view text, int32_t& key);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "app/WordPosData.h"
+
+namespace OrvaneGame {
+
+// What SaveManager needs to know about the game being played, without the
+// player data depending on the puzzle core: GameManager implements it and
+// installs itself with SaveManager::SetRunningGameSource.
+class RunningGameSource {
+public:
+    virtual ~RunningGameSource() = default;
+
+    // The mode of the running game: Daily selects the daily save, every
+    // other mode the practice save.
+    virtual GameMode GetSaveGameMode() const = 0;
+
+    // The boards of the running game that have a hidden word, in the order
+    // of the board-to-word map, each with its word (answer), guess count,
+    // result and, in hasGuessedWords, the current text of every row top to
+    // bottom as it stands (empty and partly typed rows included: the saver
+    // keeps only whole words). dataValidFlag is not read.
+    virtual std::vector<WordPosData> GetSaveGameBoards() const = 0;
+};
+
+}  // namespace OrvaneGame
