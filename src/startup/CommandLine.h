@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brickfold::Scripts {
+
+// The options of the tessary program.
+//
+//   tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR] --script FILE
+//
+// Without --headless the game wants a window, which this build cannot
+// open yet.
+struct CommandLine {
+    bool headless = false;
+    bool log = false;
+    bool help = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    std::optional<std::filesystem::path> script;
+    std::optional<double> now;  // Unix seconds
+
+    static const char* Usage();
+
+    // Parses the arguments after the program name; error names the first
+    // problem (an unknown option, a missing or bad value).
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+
+    // $XDG_DATA_HOME/tessary, else ~/.local/share/tessary.
+    static std::filesystem::path DefaultDataDir();
+};
+
+}  // namespace Brickfold::Scripts

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace Brickfold::Scripts {
+
+// Brings up the asset system on the main thread and then runs the game
+// logic action the start-up gave it.
+class InitEntry {
+public:
+    InitEntry() = delete;
+
+    // Keeps the action and starts the asset set-up as a main-thread routine;
+    // InitResCompleted follows when the assets are ready.
+    static void Init(std::function<void()> gameLogicExecuter);
+    // Runs the kept action (once). The ad mediation and the outside
+    // analytics services would start here first; neither is part of the
+    // game yet.
+    static void InitResCompleted();
+
+    // Forgets a kept action (tests).
+    static void ResetForTests();
+
+private:
+    static std::function<void()>& GameLogicExecuter();
+};
+
+}  // namespace Brickfold::Scripts

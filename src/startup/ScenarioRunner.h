@@ -1,0 +1,92 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "startup/ScenarioScript.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Brickfold::Scripts {
+
+// Plays a scenario script against the running game, headless: fixed
+// 1/60 s frames, taps through Engine::Input as a finger would make them
+// (an inactive element or one under the touch shield takes nothing), keys
+// as physical key presses. Every tap and key press is followed by one
+// frame. After "quit" the script ends there.
+//
+// PATH: a window's class name and then object names from its template,
+// "CoreGameView/dailyBtn"; each name is looked up among the children of
+// the object before it, and failing that anywhere below it (nearest
+// first). A first name that is no window class is taken as a scene root
+// ("UIRoot/TouchShield"). A window that is not open, or an element that
+// cannot be found, counts as hidden for "expect ... hidden" and is a
+// missing element for every other command.
+//
+// Debug lines are captured from the start for expect-log (the log is on
+// while the runner lives); they are echoed to the error stream only when
+// asked.
+class ScenarioRunner {
+public:
+    enum ExitCode {
+        SUCCESS = 0,
+        EXPECTATION_FAILED = 1,
+        BAD_SCRIPT = 2,      // a malformed line or a missing element
+        START_FAILED = 3,    // the game did not come up
+    };
+
+    // A failed expectation or a missing element, reported as
+    // "<script>:<line>: <message>".
+    struct Failure {
+        int line = 0;
+        std::string message;
+    };
+
+    // out: dumps; err: failures and echoed debug lines.
+    ScenarioRunner(std::string scriptName, std::ostream& out, std::ostream& err, bool echoLog);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+    // Runs frames until the first game has started, at most limitSeconds
+    // of game time.
+    bool WaitForGameStart(double limitSeconds);
+    // Runs every command in order; the exit code of the run.
+    int Run(const ScenarioScript& script);
+    // Runs one command; false when the run must stop (see GetExitCode).
+    bool Execute(const ScenarioCommand& command);
+
+    int GetExitCode() const { return mExitCode; }
+    bool HasQuit() const { return mQuit; }
+    const std::vector<std::string>& GetLogLines() const { return mLogLines; }
+
+    // The element a PATH names, or null.
+    static Engine::GameObject* Resolve(const std::string& path);
+    // The window of a class name ("CoreGameView"), open or not; null when
+    // none was made. known is false for a name that is no window class.
+    static Engine::GameObject* FindWindow(const std::string& className, bool& known);
+
+    static void StepFrames(int64_t count);
+
+private:
+    bool Fail(const ScenarioCommand& command, int code, const std::string& message);
+    bool Missing(const ScenarioCommand& command);
+    bool RunExpect(const ScenarioCommand& command);
+    bool RunTap(const ScenarioCommand& command);
+    bool RunType(const ScenarioCommand& command);
+    bool RunGm(const ScenarioCommand& command);
+    bool RunDump(const ScenarioCommand& command);
+
+    std::string mScriptName;
+    std::ostream& mOut;
+    std::ostream& mErr;
+    bool mEchoLog;
+    std::vector<std::string> mLogLines;
+    int mExitCode = SUCCESS;
+    bool mQuit = false;
+};
+
+}  // namespace Brickfold::Scripts

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace Brickfold::Scripts {
+
+// One command of a scenario script, as parsed.
+struct ScenarioCommand {
+    enum class Kind {
+        Wait,           // wait SECONDS
+        Frames,         // frames N
+        Tap,            // tap PATH
+        Key,            // key NAME
+        Type,           // type WORD
+        Now,            // now TIME
+        Pause,          // pause
+        Resume,         // resume
+        Quit,           // quit
+        Gm,             // gm COMMAND [ARG]
+        ExpectVisible,  // expect PATH visible
+        ExpectHidden,   // expect PATH hidden
+        ExpectText,     // expect PATH text "..."
+        ExpectColor,    // expect PATH color R,G,B[,A]
+        ExpectSprite,   // expect PATH sprite NAME
+        ExpectLog,      // expect-log "..."
+        Dump,           // dump [PATH]
+    };
+
+    Kind kind = Kind::Wait;
+    int line = 0;         // 1-based line of the script
+    std::string path;     // tap, expect, dump
+    std::string text;     // type's word, text, sprite, log fragment, gm command
+    double seconds = 0;   // wait; now (Unix seconds)
+    int64_t count = 0;    // frames; gm argument
+    Engine::Key key = Engine::Key::Count;
+    Engine::Color color;
+    bool hasAlpha = false;
+};
+
+// A scenario script: one command a line; blank lines and everything from
+// an unquoted "#" on are ignored. Texts are in double quotes, with \" and
+// \\ for a quote and a backslash.
+class ScenarioScript {
+public:
+    struct ParseError {
+        int line = 0;
+        std::string message;
+    };
+
+    // Parses a whole script; the first malformed line gives the error.
+    static std::optional<ScenarioScript> Parse(std::string_view text, ParseError& error);
+
+    // A moment in time: local ISO 8601 "2024-03-15T10:00:00" (seconds may
+    // be left out; the zone is the process's, TZ) or "@1710496800" (Unix
+    // seconds). Nothing for anything else.
+    static std::optional<double> ParseTime(std::string_view text);
+
+    const std::vector<ScenarioCommand>& GetCommands() const { return mCommands; }
+
+private:
+    std::vector<ScenarioCommand> mCommands;
+};
+
+}  // namespace Brickfold::Scripts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "app/Command.h"
+
+namespace Brickfold::Scripts {
+
+// "start.up": the start-up from the player record to the loading page's
+// full progress. It sends "init.proxies", then hands InitEntry the action
+// that loads the configuration tables once the asset system is ready; when
+// the tables are in, the object pools are set up and the light-theme
+// sprite atlases preloaded, and "loading.progress.update" reports 1.0.
+// Nothing reports failure: a table file or atlas that does not load leaves
+// its callback uncalled and the loading page never completes.
+class StartupCommand : public Orvane::Command {
+public:
+    static constexpr const char* NAME = "start.up";
+    static constexpr const char* TABLE_ASSET_PATH = "Assets/Game/GameRes/Texts/TableBytes/Table.bytes";
+
+    void Execute(const Orvane::Notification& notification) override;
+
+    // Loads the table file asynchronously; tableLoaded runs once it is in.
+    static void LoadTables(std::function<void()> tableLoaded);
+    static void LoadTablesFormBundle(std::function<void()> tableLoaded);
+    // The object pools.
+    static void GameLogicInit();
+
+private:
+    static void OnTablesLoaded();
+};
+
+}  // namespace Brickfold::Scripts
