@@ -11,7 +11,7 @@
 // allLetterKeys) and the rows (BuildAllLineRef) when it starts; the rows
 // and the keyboard call back into the rule operations. Everything runs on
 // the main thread; the win and loss windows open from one-second timers of
-// Engine::Scheduler::Main().
+// Engine::Scheduler::Main(). It is the running game SaveManager saves.
 
 #include <map>
 #include <string>
@@ -19,8 +19,10 @@
 
 #include "app/GameTypes.h"
 #include "app/Singleton.h"
+#include "app/WordPosData.h"
 #include "engine/Scheduler.h"
 #include "engine/SubscriptionBag.h"
+#include "player/RunningGameSource.h"
 
 namespace Orvane::UI {
 class KeyboardController;
@@ -30,7 +32,7 @@ class Line;
 
 namespace OrvaneGame {
 
-class GameManager : public Orvane::Singleton<GameManager> {
+class GameManager : public Orvane::Singleton<GameManager>, public RunningGameSource {
 public:
     // Board result values.
     static constexpr int RESULT_UNSOLVED = 1;
@@ -44,6 +46,8 @@ public:
 
     // Subscribes the StartNewGame, StartGame and StartEventGame events.
     void Init() override;
+    // Installs the manager as SaveManager's running game.
+    void OnSingletonCreate() override;
 
     // ---- Flow ----
 
@@ -91,6 +95,11 @@ public:
     // The loss test: true only on the call that detects the loss.
     bool IsGameLose();
     void RefreshKeyboard();
+    // Saves the running game into the save of its mode (after an accepted
+    // guess and a revive).
+    void SaveGame();
+    // Marks now as the start of today's daily puzzle (its first guess).
+    void SaveDailyGameTimeStamp();
     // The statistics of a loss (daily: at once when detected; practice:
     // when the player gives up on the lose window).
     void GameLoseStatisticsSave();
@@ -121,6 +130,11 @@ public:
     // The hidden word of the board, "" when none.
     std::string GetWord(WordPos wordPos) const;
 
+    // The running game for SaveManager: the mode, and every board with a
+    // word with the texts of all its rows.
+    GameMode GetSaveGameMode() const override { return mGameMode; }
+    std::vector<WordPosData> GetSaveGameBoards() const override;
+
     // ---- Properties ----
 
     GameMode GetGameMode() const { return mGameMode; }
@@ -149,18 +163,16 @@ private:
     friend class Orvane::Singleton<GameManager>;
     GameManager();
 
-    void OpenCoreGameView();
     void PlaceWords(const std::vector<std::string>& words);
     void StartFollowingFirstRows();
+    void RestoreBoard(const WordPosData& board);
     void RestoreRows(WordPos wordPos, const std::vector<std::string>& words, bool solved);
     void RestoreKeyStates(WordPos wordPos, const std::vector<std::string>& words);
     void ReviveBoard(WordPos wordPos);
     void OnGameWin();
     void OnLoseTimer();
     void WinStatisticsSave();
-    void AddToEachBoard(std::map<WordPos, int>& dict, int value);
     void OpenStatisticsWindow();
-    void SendModeAndSkipButtons();
 
     std::map<WordPos, std::string> mRandWordDict;
     GameMode mGameMode = GameMode::Practice;

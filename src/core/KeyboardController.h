@@ -73,7 +73,7 @@ public:
     void RefreshEnterAndDeleteBtn();
     // New game: the typed text cleared, every key reset.
     void ResetKeyboard();
-    // Empties the typed text and gives it to the current rows.
+    // Empties the typed text.
     void ClearTypedString();
 
     // Every key below the keyboard, in hierarchy order (inactive ones too).

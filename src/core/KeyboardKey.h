@@ -61,9 +61,9 @@ public:
     // Empty corner marks and greyed letters; the letter of a greyed key.
     static constexpr Engine::Color EMPTY_CORNER_COLOR{0.84f, 0.82f, 0.82f, 1.0f};
     static constexpr Engine::Color GREYED_LETTER_COLOR{0.55f, 0.55f, 0.55f, 1.0f};
-    // The outlined white letter of a key with mixed or all-yellow marks.
+    // The outline of the white letter of a key with mixed or all-yellow
+    // marks, as a fraction of the font size.
     static constexpr float OUTLINE_WIDTH = 0.05f;
-    static constexpr float FACE_DILATION = 0.048f;
 
     Engine::Image* leftTop = nullptr;
     Engine::Image* rightTop = nullptr;

@@ -115,11 +115,11 @@ public:
     // True once the row holds a submitted word: it no longer follows the
     // typed text.
     bool GetStopUpdate() const { return mStopUpdate; }
-    void SetStopUpdate(bool stopUpdate) { mStopUpdate = stopUpdate; }
+    void SetStopUpdate(bool stopUpdate);
 
     // The row's per-frame update (on only for the current row of a board).
     bool IsUpdateOn() const { return mUpdateOn; }
-    void SetUpdateOn(bool on) { mUpdateOn = on; }
+    void SetUpdateOn(bool on);
 
     // Checks the submitted word: refused with the tip "Not in word list" and
     // a shake when the dictionary lacks it (false); otherwise counts the

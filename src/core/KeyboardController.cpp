@@ -1,0 +1,222 @@
+#include "core/KeyboardController.h"
+
+#include <cmath>
+
+#include "app/ConstDefine.h"
+#include "app/GameFacade.h"
+#include "app/LogManager.h"
+#include "app/NotiName.h"
+#include "core/GameManager.h"
+#include "core/KeyboardKey.h"
+#include "core/Line.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
+#include "player/UserProxy.h"
+#include "ui/UIManager.h"
+
+namespace Orvane::UI {
+
+namespace {
+
+using Brickfold::Scripts::ConstDefine;
+using OrvaneGame::BOARD_ORDER;
+using OrvaneGame::GameManager;
+using OrvaneGame::GameMode;
+using OrvaneGame::GameType;
+
+const bool kRegistered = KeyboardController::RegisterComponent();
+
+const Brickfold::Scripts::Proxies::UserProxy* Settings() { return Brickfold::Scripts::GetUserProxy(); }
+
+size_t GuessLetterCount() {
+    const auto* settings = Settings();
+    const int count = settings != nullptr ? settings->GetGuessLetterCount() : ConstDefine::WORD_LEN;
+    return count > 0 ? static_cast<size_t>(count) : 0;
+}
+
+void SendNotification(const char* name, std::any body = {}) {
+    Brickfold::Scripts::GameFacade::Instance().SendNotification(name, std::move(body));
+}
+
+// The first object named `name` below root, depth-first, root excluded.
+Engine::GameObject* FindDescendantNamed(Engine::GameObject& root, const std::string& name) {
+    for (size_t i = 0; i < root.GetChildCount(); ++i) {
+        Engine::GameObject* child = root.GetChild(i);
+        if (child->GetName() == name) return child;
+        if (Engine::GameObject* found = FindDescendantNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The on-screen key a physical key stands for; empty for other keys.
+std::string KeyCharacterOf(Engine::Key key) {
+    if (key >= Engine::Key::A && key <= Engine::Key::Z) return Engine::KeyName(key);
+    if (key == Engine::Key::Enter) return KeyboardKey::ENTER;
+    if (key == Engine::Key::Backspace) return KeyboardKey::BACKSPACE;
+    return {};
+}
+
+}  // namespace
+
+bool KeyboardController::RegisterComponent() {
+    Engine::TemplateRegistry::RegisterComponent(
+        COMPONENT_NAME,
+        [](Engine::GameObject& object, const Engine::JsonFields& fields) {
+            object.AddComponent<KeyboardController>()->ReadTemplateFields(fields);
+        },
+        [](const Engine::JsonFields& fields) { KeyboardController().ReadTemplateFields(fields); });
+    return true;
+}
+
+void KeyboardController::ReadTemplateFields(const Engine::JsonFields& fields) {
+    fields.RejectUnknownKeys({"type", "enterBtn", "deleteBtn"});
+    mEnterPath = fields.GetString("enterBtn");
+    mDeletePath = fields.GetString("deleteBtn");
+}
+
+void KeyboardController::Bind() {
+    mBound = true;
+    Engine::GameObject* self = GetGameObject();
+    if (self == nullptr) return;
+    auto findKey = [self](const std::string& path, const char* name) {
+        return path.empty() ? FindDescendantNamed(*self, name) : self->Find(path);
+    };
+    Engine::GameObject* enter = findKey(mEnterPath, KeyboardKey::ENTER);
+    Engine::GameObject* backspace = findKey(mDeletePath, KeyboardKey::BACKSPACE);
+    enterBtn = enter != nullptr ? &enter->Rect() : nullptr;
+    deleteBtn = backspace != nullptr ? &backspace->Rect() : nullptr;
+    if (enter == nullptr || backspace == nullptr)
+        LogManager::LogWarning("KeyboardController ", self->GetPath(), ": Enter or Backspace key not found");
+}
+
+void KeyboardController::EnsureBound() {
+    if (!mBound) Bind();
+}
+
+void KeyboardController::OnEnable() {
+    EnsureBound();
+    mKeySubscription =
+        Engine::Input::Main().OnKeyDown().Subscribe([this](const Engine::Key& key) { OnPhysicalKey(key); });
+}
+
+void KeyboardController::OnDisable() { mKeySubscription.Dispose(); }
+
+void KeyboardController::OnPhysicalKey(Engine::Key key) {
+    const std::string character = KeyCharacterOf(key);
+    if (character.empty()) return;
+    KeyboardKey* target = FindKey(character);
+    if (target == nullptr || target->GetGameObject() == nullptr) return;
+    // A finger on the key: whatever covers it (a window, the touch shield)
+    // takes the press instead, as it would a tap.
+    Engine::Input::Main().TapCenterOf(*target->GetGameObject());
+}
+
+void KeyboardController::GetKey(const std::string& key) {
+    if (!GameManager::Instance().GetTyping() || typedString.size() >= GuessLetterCount()) return;
+    typedString += key;
+    ShowTypedStringOnCurrentRows();
+}
+
+void KeyboardController::Backspace() {
+    if (typedString.empty()) return;
+    typedString.pop_back();
+    ShowTypedStringOnCurrentRows();
+}
+
+void KeyboardController::ShowTypedStringOnCurrentRows() {
+    GameManager& game = GameManager::Instance();
+    for (OrvaneGame::WordPos board : BOARD_ORDER)
+        if (Line* row = game.GetCurLine(board)) row->SetCurWord(typedString);
+}
+
+void KeyboardController::Enter() {
+    GameManager& game = GameManager::Instance();
+    if (!game.GetTyping()) return;
+    const bool shortWord = typedString.size() < GuessLetterCount();
+    bool lastCheck = false;
+    for (OrvaneGame::WordPos board : BOARD_ORDER) {
+        Line* row = game.GetCurLine(board);
+        if (row == nullptr) continue;
+        const bool unsolved = game.GetWordResult(board) != GameManager::RESULT_SOLVED;
+        if (shortWord) {
+            SendNotification(Brickfold::Scripts::NotiName::UPDATE_TIPS_TEXT, std::string(NOT_ENOUGH_LETTERS_TIP));
+            if (unsolved) row->Shake();
+        } else if (unsolved) {
+            lastCheck = row->CheckWord();
+        }
+    }
+    if (lastCheck) {
+        typedString.clear();
+        AfterAcceptedGuess();
+    }
+    RefreshAllKeysColor();
+}
+
+void KeyboardController::AfterAcceptedGuess() {
+    GameManager& game = GameManager::Instance();
+    if (game.GetGameType() == GameType::Event) {
+        if (!game.IsGameLose()) LogManager::Log("Event progress is not saved: the event managers are not built yet");
+        return;
+    }
+    if (game.GetGameMode() == GameMode::Daily) {
+        game.SaveGame();
+        if (game.IsEnterFirstWord()) {
+            game.SaveDailyGameTimeStamp();
+            SendNotification(Brickfold::Scripts::NotiName::UPDATE_MODE_BTN);
+        }
+        game.IsGameLose();
+        return;
+    }
+    // A lost practice game keeps the save from before the losing guess.
+    if (!game.IsGameLose()) game.SaveGame();
+}
+
+void KeyboardController::RefreshAllKeysColor() {
+    const bool multiColor = Settings() != nullptr && Settings()->GetMultiColor();
+    for (KeyboardKey* key : CollectKeys()) {
+        key->ResetFont();
+        if (key->IsAllWrong()) {
+            for (OrvaneGame::WordPos board : BOARD_ORDER)
+                key->SetColor(ConstDefine::WORD_COLORS[ConstDefine::NOT_IN_WORD_STATE], board);
+            key->SetTextColor(KeyboardKey::GREYED_LETTER_COLOR);
+        } else if (multiColor) {
+            key->SetCornersColor();
+        }
+    }
+    if (UIManager* ui = UIManager::Instance()) ui->ForceUnlockTouch();
+}
+
+void KeyboardController::RefreshEnterAndDeleteBtn() {
+    EnsureBound();
+    const bool switchKeys = Settings() != nullptr && Settings()->GetSwitchKeys();
+    if (enterBtn != nullptr) {
+        const float x = std::fabs(enterBtn->anchoredPosition.x);
+        enterBtn->anchoredPosition.x = switchKeys ? x : -x;
+    }
+    if (deleteBtn != nullptr) {
+        const float x = std::fabs(deleteBtn->anchoredPosition.x);
+        deleteBtn->anchoredPosition.x = switchKeys ? -x : x;
+    }
+}
+
+void KeyboardController::ResetKeyboard() {
+    typedString.clear();
+    for (KeyboardKey* key : CollectKeys()) key->ResetForNewGame();
+}
+
+void KeyboardController::ClearTypedString() { typedString.clear(); }
+
+std::vector<KeyboardKey*> KeyboardController::CollectKeys() const {
+    std::vector<KeyboardKey*> keys;
+    if (GetGameObject() != nullptr) GetGameObject()->GetComponentsInChildren(keys, true);
+    return keys;
+}
+
+KeyboardKey* KeyboardController::FindKey(const std::string& character) const {
+    // A key's character is its object's name.
+    for (KeyboardKey* key : CollectKeys())
+        if (key->GetGameObject() != nullptr && key->GetGameObject()->GetName() == character) return key;
+    return nullptr;
+}
+
+}  // namespace Orvane::UI

@@ -1,0 +1,252 @@
+#include "core/KeyboardKey.h"
+
+#include <set>
+
+#include "app/ConstDefine.h"
+#include "app/GameFacade.h"
+#include "app/NotiName.h"
+#include "core/GameManager.h"
+#include "core/KeyboardController.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Text.h"
+#include "player/UserProxy.h"
+
+namespace Orvane::UI {
+
+namespace {
+
+using Brickfold::Scripts::ConstDefine;
+using OrvaneGame::BOARD_ORDER;
+using OrvaneGame::GameManager;
+using OrvaneGame::WordPos;
+
+const bool kRegistered = KeyboardKey::RegisterComponent();
+
+const Brickfold::Scripts::Proxies::UserProxy* Settings() { return Brickfold::Scripts::GetUserProxy(); }
+bool IsDarkMode() { return Settings() != nullptr && Settings()->GetDarkMode(); }
+bool IsBlindMode() { return Settings() != nullptr && Settings()->GetBlindMode(); }
+bool IsMultiColor() { return Settings() != nullptr && Settings()->GetMultiColor(); }
+bool IsHardMode() { return Settings() != nullptr && Settings()->GetHardMode(); }
+
+bool IsSolved(WordPos wordPos) { return GameManager::Instance().GetWordResult(wordPos) == GameManager::RESULT_SOLVED; }
+
+void PlaySound(const char* clip) {
+    Brickfold::Scripts::GameFacade::Instance().SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
+                                                                std::string(clip));
+}
+
+void Show(Engine::Image& image, const Engine::Color& color) {
+    if (Engine::GameObject* object = image.GetGameObject()) object->SetActive(true);
+    image.SetColor(color);
+}
+
+template <typename T>
+T* FindComponent(Engine::GameObject& root, const char* path) {
+    Engine::GameObject* object = root.Find(path);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+KeyboardKey::KeyboardKey() { ResetKeyState(); }
+
+bool KeyboardKey::RegisterComponent() {
+    Engine::TemplateRegistry::RegisterComponent(
+        COMPONENT_NAME,
+        [](Engine::GameObject& object, const Engine::JsonFields& fields) {
+            fields.RejectUnknownKeys({"type"});
+            object.AddComponent<KeyboardKey>();
+        },
+        [](const Engine::JsonFields& fields) { fields.RejectUnknownKeys({"type"}); });
+    return true;
+}
+
+void KeyboardKey::Bind() {
+    mBound = true;
+    Engine::GameObject* self = GetGameObject();
+    if (self == nullptr) return;
+    mKeyCharacter = self->GetName();
+    mKeyController = self->GetParent() != nullptr ? self->GetParent()->GetComponentInParent<KeyboardController>()
+                                                  : nullptr;
+    mBackground = self->GetComponent<Engine::Image>();
+    mButton = self->GetComponent<Engine::Button>();
+    mLetter = FindComponent<Engine::Text>(*self, "letter");
+    mCornerHolder = self->Find("corners");
+    leftTop = FindComponent<Engine::Image>(*self, "corners/leftTop");
+    rightTop = FindComponent<Engine::Image>(*self, "corners/rightTop");
+    leftBottom = FindComponent<Engine::Image>(*self, "corners/leftBottom");
+    rightBottom = FindComponent<Engine::Image>(*self, "corners/rightBottom");
+    if (mButton != nullptr) mClick = mButton->OnClick().Subscribe([this](const Engine::Unit&) { OnPress(); });
+    if (IsLetterKey()) {
+        if (mCornerHolder != nullptr) mCornerHolder->SetActive(false);
+        PaintCorners(ThemeBackgroundColor());
+    }
+}
+
+void KeyboardKey::EnsureBound() {
+    if (!mBound) Bind();
+}
+
+void KeyboardKey::OnEnable() { EnsureBound(); }
+
+bool KeyboardKey::IsLetterKey() const { return mKeyCharacter != ENTER && mKeyCharacter != BACKSPACE; }
+
+void KeyboardKey::OnPress() {
+    EnsureBound();
+    if (IsHardMode() && IsAllWrong()) return;
+    if (mKeyController == nullptr) return;
+    if (mKeyCharacter == BACKSPACE) {
+        PlaySound(SND_BACKSPACE);
+        mKeyController->Backspace();
+    } else if (mKeyCharacter == ENTER) {
+        PlaySound(SND_ENTER);
+        mKeyController->Enter();
+    } else {
+        PlaySound(SND_CHARACTER);
+        mKeyController->GetKey(mKeyCharacter);
+    }
+}
+
+int KeyboardKey::GetState(WordPos wordPos) const {
+    const auto it = mStateDict.find(wordPos);
+    return it != mStateDict.end() ? it->second : ConstDefine::NOT_MARKED;
+}
+
+void KeyboardKey::SetState(WordPos wordPos, int state) { mStateDict[wordPos] = state; }
+
+void KeyboardKey::RaiseState(WordPos wordPos, int mark) {
+    const int current = GetState(wordPos);
+    if (current != ConstDefine::IN_WORD_RIGHT_POS_STATE && mark >= current) SetState(wordPos, mark);
+}
+
+void KeyboardKey::ResetKeyState() {
+    for (WordPos board : BOARD_ORDER) mStateDict[board] = ConstDefine::NOT_MARKED;
+}
+
+bool KeyboardKey::IsAllWrong() const {
+    int absent = 0;
+    int solvedUnmarked = 0;
+    int solvedNotAbsent = 0;
+    for (WordPos board : BOARD_ORDER) {
+        const int state = GetState(board);
+        if (state == ConstDefine::NOT_IN_WORD_STATE) ++absent;
+        if (!IsSolved(board)) continue;
+        if (state == ConstDefine::NOT_MARKED) ++solvedUnmarked;
+        if (state != ConstDefine::NOT_IN_WORD_STATE) ++solvedNotAbsent;
+    }
+    if (absent == 4) return true;
+    // A finished game with the letter never tried says nothing about it.
+    if (solvedUnmarked == 4) return false;
+    return absent + solvedNotAbsent == 4;
+}
+
+bool KeyboardKey::HasWordRightAtLeast() const { return GameManager::Instance().GetCorrectWordNum() > 0; }
+
+Engine::Image* KeyboardKey::CornerOf(WordPos wordPos) const {
+    switch (wordPos) {
+        case WordPos::LeftTop: return leftTop;
+        case WordPos::RightTop: return rightTop;
+        case WordPos::LeftBottom: return leftBottom;
+        case WordPos::RightBottom: return rightBottom;
+        case WordPos::None: break;
+    }
+    return mBackground;
+}
+
+void KeyboardKey::SetColor(const Engine::Color& color, WordPos wordPos) {
+    EnsureBound();
+    Engine::Image* target = mBackground;
+    if (IsMultiColor()) {
+        if (mCornerHolder != nullptr) mCornerHolder->SetActive(true);
+        target = CornerOf(wordPos);
+    } else if (mCornerHolder != nullptr) {
+        mCornerHolder->SetActive(false);
+    }
+    if (target != nullptr) Show(*target, color);
+}
+
+void KeyboardKey::SetTextColor(const Engine::Color& color) {
+    EnsureBound();
+    if (mLetter != nullptr) mLetter->SetColor(color);
+}
+
+void KeyboardKey::SetCornersColor() {
+    EnsureBound();
+    std::set<int> distinct;
+    for (WordPos board : BOARD_ORDER) distinct.insert(GetState(board));
+    if (distinct.size() == 1 && *distinct.begin() == ConstDefine::NOT_MARKED) return;
+
+    const auto& palette = IsBlindMode() ? ConstDefine::WORD_COLORS_BLIND : ConstDefine::WORD_COLORS;
+    for (WordPos board : BOARD_ORDER) {
+        const int state = GetState(board);
+        const bool found =
+            state == ConstDefine::IN_WORD_WRONG_POS_STATE || state == ConstDefine::IN_WORD_RIGHT_POS_STATE;
+        SetColor(found && !IsSolved(board) ? palette[state] : EMPTY_CORNER_COLOR, board);
+    }
+
+    const int only = *distinct.begin();
+    if (IsAllWrong()) {
+        SetPlainLetter(EMPTY_CORNER_COLOR);
+    } else if (distinct.size() == 1 && only == ConstDefine::IN_WORD_RIGHT_POS_STATE && HasWordRightAtLeast()) {
+        SetOutlinedWhiteLetter();
+    } else if (distinct.size() == 1 && only == ConstDefine::IN_WORD_WRONG_POS_STATE) {
+        SetOutlinedWhiteLetter();
+    } else if (distinct.size() == 1) {
+        SetPlainLetter(Engine::Color::Black());
+    } else if (distinct == std::set<int>{ConstDefine::NOT_MARKED, ConstDefine::NOT_IN_WORD_STATE}) {
+        SetPlainLetter(Engine::Color::Black());
+    } else {
+        SetOutlinedWhiteLetter();
+    }
+}
+
+void KeyboardKey::ResetFont() {
+    EnsureBound();
+    if (mCornerHolder != nullptr) mCornerHolder->SetActive(false);
+    SetPlainLetter(Engine::Color::Black());
+}
+
+void KeyboardKey::UpdateSkin() {
+    EnsureBound();
+    if (!IsLetterKey() || IsAllWrong()) return;
+    const Engine::Color color = ThemeBackgroundColor();
+    if (mBackground != nullptr) mBackground->SetColor(color);
+    PaintCorners(color);
+}
+
+void KeyboardKey::ResetForNewGame() {
+    EnsureBound();
+    ResetKeyState();
+    if (mBackground != nullptr) mBackground->SetColor(ThemeBackgroundColor());
+    SetTextColor(Engine::Color::Black());
+}
+
+void KeyboardKey::PaintCorners(const Engine::Color& color) {
+    for (Engine::Image* corner : {leftTop, rightTop, leftBottom, rightBottom})
+        if (corner != nullptr) corner->SetColor(color);
+}
+
+// The engine's text has no face dilation; the outline alone sets these
+// letters apart from the plain black ones.
+void KeyboardKey::SetOutlinedWhiteLetter() {
+    if (mLetter == nullptr) return;
+    mLetter->SetColor(Engine::Color::White());
+    mLetter->outline = true;
+    mLetter->outlineColor = Engine::Color::Black();
+    mLetter->outlineWidth = OUTLINE_WIDTH * mLetter->fontSize;
+}
+
+void KeyboardKey::SetPlainLetter(const Engine::Color& color) {
+    if (mLetter == nullptr) return;
+    mLetter->SetColor(color);
+    mLetter->outline = false;
+}
+
+Engine::Color KeyboardKey::ThemeBackgroundColor() const {
+    return IsDarkMode() ? ConstDefine::KEYBOARD_DARK_COLOR : ConstDefine::KEYBOARD_LIGHT_COLOR;
+}
+
+}  // namespace Orvane::UI

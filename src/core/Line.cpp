@@ -1,0 +1,335 @@
+#include "core/Line.h"
+
+#include <string_view>
+
+#include "app/ConstDefine.h"
+#include "app/GameFacade.h"
+#include "app/LogManager.h"
+#include "app/NotiName.h"
+#include "content/AssetLoader.h"
+#include "content/BrickfoldConst.h"
+#include "core/GameManager.h"
+#include "core/KeyboardKey.h"
+#include "core/WordManager.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Text.h"
+#include "engine/TweenManager.h"
+#include "engine/TweenShortcuts.h"
+#include "player/UserProxy.h"
+#include "ui/UIManager.h"
+
+namespace Orvane::UI {
+
+namespace {
+
+using Brickfold::Scripts::ConstDefine;
+using OrvaneGame::GameManager;
+using OrvaneGame::WordPos;
+
+const bool kRegistered = Line::RegisterComponent();
+
+bool IsDarkMode() {
+    const auto* proxy = Brickfold::Scripts::GetUserProxy();
+    return proxy != nullptr && proxy->GetDarkMode();
+}
+
+bool IsBlindMode() {
+    const auto* proxy = Brickfold::Scripts::GetUserProxy();
+    return proxy != nullptr && proxy->GetBlindMode();
+}
+
+bool IsMarked(int state) { return state >= ConstDefine::NOT_IN_WORD_STATE && state <= ConstDefine::IN_WORD_RIGHT_POS_STATE; }
+
+// The colour a square shows for its state when its sprite is missing.
+Engine::Color StateColor(int state) {
+    return IsBlindMode() ? ConstDefine::WORD_COLORS_BLIND[state] : ConstDefine::WORD_COLORS[state];
+}
+
+Engine::Color TypedLetterColor() { return IsDarkMode() ? ConstDefine::KEYBOARD_DARK_COLOR : Engine::Color::Black(); }
+
+Engine::Color EvaluatedLetterColor(int state) {
+    const bool dark = IsDarkMode();
+    if (state == ConstDefine::NOT_IN_WORD_STATE)
+        return dark ? Line::ABSENT_LETTER_DARK_COLOR : Line::ABSENT_LETTER_LIGHT_COLOR;
+    return dark ? Engine::Color::White() : Engine::Color::Black();
+}
+
+void SetColorKeepingAlpha(Engine::Graphic& graphic, Engine::Color color) {
+    color.a = graphic.color.a;
+    graphic.SetColor(color);
+}
+
+void SetActive(Engine::Image* image, bool active) {
+    if (image != nullptr && image->GetGameObject() != nullptr) image->GetGameObject()->SetActive(active);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::array<std::string, 3> ReadSpriteTriple(const Engine::JsonFields& fields, std::string_view key,
+                                            const std::array<std::string, 3>& fallback) {
+    if (!fields.Has(key)) return fallback;
+    const nlohmann::json& names = fields.GetArray(key);
+    if (names.size() != 3) fields.Fail(key, "expected 3 sprite names (states 0, 1, 2)");
+    std::array<std::string, 3> result;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!names[i].is_string()) fields.Fail(key, "expected sprite names as strings");
+        result[i] = names[i].get<std::string>();
+    }
+    return result;
+}
+
+template <typename T>
+T* FindComponent(Engine::GameObject& root, const std::string& path) {
+    Engine::GameObject* object = root.Find(path);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+bool Line::RegisterComponent() {
+    Engine::TemplateRegistry::RegisterComponent(
+        COMPONENT_NAME,
+        [](Engine::GameObject& object, const Engine::JsonFields& fields) {
+            object.AddComponent<Line>()->ReadTemplateFields(fields);
+        },
+        [](const Engine::JsonFields& fields) { Line().ReadTemplateFields(fields); });
+    return true;
+}
+
+void Line::ReadTemplateFields(const Engine::JsonFields& fields) {
+    fields.RejectUnknownKeys({"type", "wordPos", "letterCount", "blankLightLetterSprite", "blankDarkLetterSprite",
+                              "letterSquareLightSprites", "letterSquareDarkSprites", "letterSquareBlindLightSprites",
+                              "letterSquareBlindDarkSprites"});
+    wordPos = fields.GetEnum<WordPos>("wordPos", wordPos,
+                                      {{"None", WordPos::None},
+                                       {"LeftTop", WordPos::LeftTop},
+                                       {"RightTop", WordPos::RightTop},
+                                       {"LeftBottom", WordPos::LeftBottom},
+                                       {"RightBottom", WordPos::RightBottom}});
+    letterCount = fields.GetInt("letterCount", letterCount);
+    if (letterCount < 1) fields.Fail("letterCount", "expected at least 1 square");
+    blankLightLetterSprite = fields.GetString("blankLightLetterSprite", blankLightLetterSprite);
+    blankDarkLetterSprite = fields.GetString("blankDarkLetterSprite", blankDarkLetterSprite);
+    letterSquareLightSprites = ReadSpriteTriple(fields, "letterSquareLightSprites", letterSquareLightSprites);
+    letterSquareDarkSprites = ReadSpriteTriple(fields, "letterSquareDarkSprites", letterSquareDarkSprites);
+    letterSquareBlindLightSprites =
+        ReadSpriteTriple(fields, "letterSquareBlindLightSprites", letterSquareBlindLightSprites);
+    letterSquareBlindDarkSprites = ReadSpriteTriple(fields, "letterSquareBlindDarkSprites", letterSquareBlindDarkSprites);
+}
+
+void Line::Bind() {
+    mBound = true;
+    letterSpots.assign(letterCount, nullptr);
+    letterSquares.assign(letterCount, nullptr);
+    borderes.assign(letterCount, nullptr);
+    mSquareSpriteNames.assign(letterCount, std::string());
+    Engine::GameObject* self = GetGameObject();
+    if (self == nullptr) return;
+    for (int i = 0; i < letterCount; ++i) {
+        const std::string square = "square" + std::to_string(i);
+        letterSquares[i] = FindComponent<Engine::Image>(*self, square);
+        letterSpots[i] = FindComponent<Engine::Text>(*self, square + "/letter");
+        borderes[i] = FindComponent<Engine::Image>(*self, square + "/border");
+        if (letterSquares[i] == nullptr || letterSpots[i] == nullptr || borderes[i] == nullptr)
+            LogManager::LogWarning("Line ", self->GetPath(), ": ", square, " lacks its image, letter or border");
+    }
+}
+
+void Line::EnsureBound() {
+    if (!mBound) Bind();
+    // The first use of a row starts it blank, whether that is its first
+    // frame or the game touching it before then.
+    if (!mStarted) {
+        mStarted = true;
+        Reset();
+    }
+}
+
+void Line::OnEnable() { EnsureBound(); }
+
+void Line::SetCurWord(const std::string& word) {
+    EnsureBound();
+    if (GameManager::Instance().GetWordResult(wordPos) != GameManager::RESULT_SOLVED) mCurWord = word;
+}
+
+void Line::SetStopUpdate(bool stopUpdate) {
+    EnsureBound();
+    mStopUpdate = stopUpdate;
+}
+
+void Line::SetUpdateOn(bool on) {
+    EnsureBound();
+    mUpdateOn = on;
+}
+
+void Line::Update(float /*deltaSeconds*/) {
+    if (mUpdateOn && !mStopUpdate) UpdateWord();
+}
+
+bool Line::CheckWord() {
+    EnsureBound();
+    GameManager& game = GameManager::Instance();
+    if (!OrvaneGame::WordManager::Instance().IsAWord(mCurWord)) {
+        Brickfold::Scripts::GameFacade::Instance().SendNotification(Brickfold::Scripts::NotiName::UPDATE_TIPS_TEXT,
+                                                                    std::string(NOT_IN_WORD_LIST_TIP));
+        Shake();
+        return false;
+    }
+    if (UIManager* ui = UIManager::Instance()) ui->LockTouch();
+    mStopUpdate = true;
+    game.RecordGuessCount(wordPos);
+    const std::vector<int> marks = game.CompareWord(mCurWord, wordPos, true);
+    for (int i = 0; i < letterCount; ++i) {
+        SetActive(borderes[i], false);
+        const int mark = i < static_cast<int>(marks.size()) ? marks[i] : ConstDefine::NOT_MARKED;
+        if (!IsMarked(mark)) continue;
+        SetSquareByState(i, mark);
+        ColorLetterByState(i, mark);
+        if (i < static_cast<int>(mCurWord.size())) RaiseKeyState(mCurWord[i], mark);
+    }
+    if (!game.CorrectAnswer(mCurWord, wordPos)) game.NextLine(wordPos);
+    if (UIManager* ui = UIManager::Instance()) ui->UnlockTouch();
+    return true;
+}
+
+void Line::RaiseKeyState(char letter, int mark) const {
+    const auto& keys = GameManager::Instance().allLetterKeys;
+    const auto it = keys.find(std::string(1, letter));
+    if (it != keys.end() && it->second != nullptr) it->second->RaiseState(wordPos, mark);
+}
+
+void Line::JustCheckLineWord() {
+    EnsureBound();
+    const std::vector<int> marks = GameManager::Instance().CompareWord(mCurWord, wordPos, false);
+    for (int i = 0; i < letterCount && i < static_cast<int>(marks.size()); ++i) {
+        if (!IsMarked(marks[i])) continue;
+        SetSquareByState(i, marks[i]);
+        ColorLetterByState(i, marks[i]);
+    }
+}
+
+void Line::UpdateWord() {
+    EnsureBound();
+    const Engine::Color typed = TypedLetterColor();
+    for (int i = 0; i < letterCount; ++i) {
+        const bool hasLetter = i < static_cast<int>(mCurWord.size());
+        if (Engine::Text* letter = letterSpots[i]) {
+            letter->SetText(hasLetter ? std::string(1, mCurWord[i]) : std::string());
+            if (hasLetter) SetColorKeepingAlpha(*letter, typed);
+        }
+        SetActive(borderes[i], hasLetter);
+    }
+}
+
+void Line::UpdateWordWithoutBorder() {
+    EnsureBound();
+    for (int i = 0; i < letterCount; ++i) {
+        const bool hasLetter = i < static_cast<int>(mCurWord.size());
+        if (Engine::Text* letter = letterSpots[i])
+            letter->SetText(hasLetter ? std::string(1, mCurWord[i]) : std::string());
+        SetActive(borderes[i], false);
+    }
+}
+
+void Line::Reset() {
+    EnsureBound();
+    const Engine::Color typed = TypedLetterColor();
+    for (int i = 0; i < letterCount; ++i) {
+        if (Engine::Text* letter = letterSpots[i]) {
+            letter->SetText(std::string());
+            SetColorKeepingAlpha(*letter, typed);
+            StyleLetterFont(*letter);
+        }
+        SetBlankSquare(i);
+        SetActive(borderes[i], false);
+    }
+    mStopUpdate = false;
+    mCurWord.clear();
+}
+
+void Line::Shake() {
+    Engine::GameObject* self = GetGameObject();
+    if (self == nullptr || Engine::TweenManager::Main().IsTweening(self)) return;
+    Engine::TweenShortcuts::PunchPosition(self, Engine::Vec3(SHAKE_STRENGTH, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO,
+                                          SHAKE_ELASTICITY);
+}
+
+void Line::RefreshLetterSquares() {
+    EnsureBound();
+    const bool dark = IsDarkMode();
+    const Engine::SpritePtr border =
+        AssetLoader::LoadSprite(dark ? BORDER_DARK_SPRITE : BORDER_LIGHT_SPRITE, Brickfold::BrickfoldConst::Res::ATLAS_GAME);
+    for (int i = 0; i < letterCount; ++i) {
+        if (border && borderes[i] != nullptr) borderes[i]->SetSprite(border);
+        const std::string name = GetSquareSpriteName(i);
+        if (StartsWith(name, "tex_white")) {
+            SetBlankSquare(i);
+        } else if (StartsWith(name, "tex_gray")) {
+            // Absent letters look the same with colour-blind colours.
+            SetSquare(i, PlainSpritesForTheme()[ConstDefine::NOT_IN_WORD_STATE],
+                      ConstDefine::WORD_COLORS[ConstDefine::NOT_IN_WORD_STATE]);
+        } else if (StartsWith(name, "tex_green") || StartsWith(name, "tex_orange")) {
+            SetSquareByState(i, ConstDefine::IN_WORD_RIGHT_POS_STATE);
+        } else if (StartsWith(name, "tex_yellow") || StartsWith(name, "tex_blue")) {
+            SetSquareByState(i, ConstDefine::IN_WORD_WRONG_POS_STATE);
+        }
+    }
+}
+
+void Line::RefreshLetterSpots() {
+    EnsureBound();
+    for (Engine::Text* letter : letterSpots)
+        if (letter != nullptr) StyleLetterFont(*letter);
+    if (static_cast<int>(mCurWord.size()) < ConstDefine::WORD_LEN) return;
+    const std::vector<int> marks = GameManager::Instance().CompareWord(mCurWord, wordPos, false);
+    for (int i = 0; i < letterCount && i < static_cast<int>(marks.size()); ++i)
+        if (IsMarked(marks[i])) ColorLetterByState(i, marks[i]);
+}
+
+std::string Line::GetSquareSpriteName(int index) const {
+    if (index < 0 || index >= static_cast<int>(letterSquares.size())) return {};
+    const Engine::Image* square = letterSquares[index];
+    if (square != nullptr && square->sprite) return square->sprite->name;
+    return index < static_cast<int>(mSquareSpriteNames.size()) ? mSquareSpriteNames[index] : std::string();
+}
+
+void Line::SetSquare(int index, const std::string& spriteName, const Engine::Color& fallbackColor) {
+    if (index < static_cast<int>(mSquareSpriteNames.size())) mSquareSpriteNames[index] = spriteName;
+    Engine::Image* square = letterSquares[index];
+    if (square == nullptr) return;
+    Engine::SpritePtr sprite = AssetLoader::LoadSprite(spriteName, Brickfold::BrickfoldConst::Res::ATLAS_GAME);
+    // With its sprite the square is drawn as the sprite is; without one, its
+    // own colour shows the state.
+    SetColorKeepingAlpha(*square, sprite ? Engine::Color::White() : fallbackColor);
+    square->SetSprite(std::move(sprite));
+}
+
+void Line::SetSquareByState(int index, int state) { SetSquare(index, SpritesForModes()[state], StateColor(state)); }
+
+void Line::SetBlankSquare(int index) {
+    SetSquare(index, BlankSpriteForTheme(), IsDarkMode() ? BLANK_SQUARE_DARK_COLOR : BLANK_SQUARE_LIGHT_COLOR);
+}
+
+void Line::ColorLetterByState(int index, int state) {
+    if (Engine::Text* letter = letterSpots[index]) SetColorKeepingAlpha(*letter, EvaluatedLetterColor(state));
+}
+
+void Line::StyleLetterFont(Engine::Text& letter) const { letter.bold = IsDarkMode(); }
+
+const std::array<std::string, 3>& Line::SpritesForModes() const {
+    const bool dark = IsDarkMode();
+    if (IsBlindMode()) return dark ? letterSquareBlindDarkSprites : letterSquareBlindLightSprites;
+    return dark ? letterSquareDarkSprites : letterSquareLightSprites;
+}
+
+const std::array<std::string, 3>& Line::PlainSpritesForTheme() const {
+    return IsDarkMode() ? letterSquareDarkSprites : letterSquareLightSprites;
+}
+
+const std::string& Line::BlankSpriteForTheme() const {
+    return IsDarkMode() ? blankDarkLetterSprite : blankLightLetterSprite;
+}
+
+}  // namespace Orvane::UI
