@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ private:
     void OnLoadingCompleted();
 
     float mCurProgressVal = 0;
+    // Ends with the page's object, so a page that went with its stage is
+    // never touched.
+    std::weak_ptr<void> mPageLife;
 };
 
 }  // namespace Brickfold::Scripts

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/Command.h"
 
@@ -12,7 +14,8 @@ namespace Brickfold::Scripts {
 // the tables are in, the object pools are set up and the light-theme
 // sprite atlases preloaded, and "loading.progress.update" reports 1.0.
 // Nothing reports failure: a table file or atlas that does not load leaves
-// its callback uncalled and the loading page never completes.
+// its callback uncalled and the loading page never completes (an atlas
+// file that is not there at all is skipped, see PresentAtlases).
 class StartupCommand : public Orvane::Command {
 public:
     static constexpr const char* NAME = "start.up";
@@ -25,6 +28,12 @@ public:
     static void LoadTablesFormBundle(std::function<void()> tableLoaded);
     // The object pools.
     static void GameLogicInit();
+
+    // The atlases of the list whose files exist. A missing atlas file is
+    // logged and left out, so a build without the game's sprites still
+    // starts; an atlas that exists but cannot be read still holds the
+    // start-up up, as every other failed load does.
+    static std::vector<std::string> PresentAtlases(const std::vector<std::string>& atlasPaths);
 
 private:
     static void OnTablesLoaded();

@@ -1,0 +1,62 @@
+#include "startup/GameEntry.h"
+
+#include "app/EventManager.h"
+#include "app/GameEvents.h"
+#include "app/LogManager.h"
+#include "core/CoreGameView.h"
+#include "core/GameManager.h"
+#include "core/WordManager.h"
+#include "engine/Scheduler.h"
+#include "engine/TweenManager.h"
+#include "player/SaveManager.h"
+#include "player/UserProxy.h"
+#include "startup/StageLoader.h"
+#include "ui/UIManager.h"
+
+namespace Brickfold::Scripts {
+
+void GameEntry::OnEnable() {
+    mSceneLoaded = StageLoader::OnSceneLoaded().Subscribe(
+        [this](const std::string& sceneName) { MainSceneLoaded(sceneName); });
+}
+
+void GameEntry::OnDisable() { mSceneLoaded.Dispose(); }
+
+void GameEntry::LoadGameScene() { StageLoader::LoadScene(MAIN_SCENE); }
+
+void GameEntry::MainSceneLoaded(const std::string& sceneName) {
+    if (sceneName != MAIN_SCENE) return;
+    Engine::TweenManager::Main().Reserve(TWEEN_CAPACITY + SEQUENCE_CAPACITY);
+    InitManagers();
+    OrvaneGame::GameManager& game = OrvaneGame::GameManager::Instance();
+    game.SetGameType(OrvaneGame::GameType::Normal);
+    game.SetGameMode(OrvaneGame::GameMode::None);
+    OpenGameScreen();
+    Engine::Scheduler::Main().NextFrame([this] { StartFirstGame(); }, GetGameObject());
+}
+
+void GameEntry::InitManagers() {
+    // In this order: the words before the game that draws from them, the
+    // saved games before the window manager opens the screen that shows them.
+    OrvaneGame::WordManager::Instance().Init();
+    OrvaneGame::GameManager::Instance().Init();
+    OrvaneGame::SaveManager::Instance().Init();
+    if (auto* ui = Orvane::UI::UIManager::Instance()) ui->Init();
+}
+
+void GameEntry::OpenGameScreen() {
+    auto* ui = Orvane::UI::UIManager::Instance();
+    if (ui == nullptr || ui->OpenUIWindow<Orvane::UI::CoreGameView>() == nullptr)
+        Orvane::LogManager::LogError("GameEntry: the game screen CoreGameView could not be opened");
+}
+
+void GameEntry::StartFirstGame() {
+    Orvane::EventManager::Send(GameEvents::StartGame{});
+    if (Proxies::UserProxy* proxy = GetUserProxy(); proxy != nullptr && proxy->GetFirstEnterGame()) {
+        proxy->SetFirstEnterGame(false);
+        Orvane::LogManager::Log("GameGuide is not built yet: the first-start guide is not shown");
+    }
+    mGameStarted = true;
+}
+
+}  // namespace Brickfold::Scripts

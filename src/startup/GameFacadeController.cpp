@@ -1,0 +1,106 @@
+#include "startup/GameFacadeController.h"
+
+#include <memory>
+
+#include "app/GameFacade.h"
+#include "app/LogManager.h"
+#include "app/MonoSingletonBase.h"
+#include "core/GameManager.h"
+#include "engine/Application.h"
+#include "engine/SubscriptionBag.h"
+#include "player/SaveManager.h"
+#include "player/UserProxy.h"
+#include "startup/InitProxyCommand.h"
+#include "startup/LoadingPage.h"
+#include "startup/LoadingPageMediator.h"
+#include "startup/StartupCommand.h"
+
+namespace Brickfold::Scripts {
+namespace {
+
+using OrvaneGame::GameManager;
+using OrvaneGame::GameState;
+using OrvaneGame::GameType;
+
+struct Lifecycle {
+    Engine::Subscription quit;
+    Engine::Subscription pause;
+    Engine::Subscription resume;
+    bool subscribed = false;
+};
+
+Lifecycle& GetLifecycle() {
+    static Lifecycle lifecycle;
+    return lifecycle;
+}
+
+bool IsFinished(GameState state) { return state == GameState::Win || state == GameState::Lose; }
+
+void SaveRevenueRecord() {
+    if (Proxies::UserProxy* proxy = GetUserProxy()) proxy->SaveTaichiData();
+}
+
+}  // namespace
+
+void GameFacadeController::InitializeController() {
+    GameFacade& facade = GameFacade::Instance();
+    if (!facade.HasCommand(StartupCommand::NAME)) facade.RegisterCommand<StartupCommand>(StartupCommand::NAME);
+    if (!facade.HasCommand(InitProxyCommand::NAME)) facade.RegisterCommand<InitProxyCommand>(InitProxyCommand::NAME);
+
+    Lifecycle& lifecycle = GetLifecycle();
+    if (lifecycle.subscribed) return;
+    lifecycle.subscribed = true;
+    Engine::Application& application = Engine::Application::Main();
+    lifecycle.quit = application.OnQuit().Subscribe([](const Engine::Unit&) {
+        // Once: the handler ends its own subscription.
+        GetLifecycle().quit.Dispose();
+        OnApplicationQuit();
+    });
+    lifecycle.pause = application.OnPause().Subscribe([](const Engine::Unit&) { OnApplicationPause(); });
+    lifecycle.resume = application.OnResume().Subscribe([](const Engine::Unit&) { OnApplicationResume(); });
+}
+
+void GameFacadeController::Launch(LoadingPage& loadingPage) {
+    InitializeController();
+    GameFacade& facade = GameFacade::Instance();
+    facade.RegisterMediator(std::make_shared<LoadingPageMediator>(&loadingPage));
+    facade.SendNotification(StartupCommand::NAME);
+}
+
+void GameFacadeController::OnApplicationQuit() {
+    GameManager& game = GameManager::Instance();
+    if (game.GetGameType() == GameType::Normal && IsFinished(game.GetGameState()))
+        OrvaneGame::SaveManager::Instance().ClearSave();
+    SaveRevenueRecord();
+    Orvane::MonoSingletonBase::ApplicationQuit();
+}
+
+void GameFacadeController::OnApplicationPause() {
+    const Proxies::UserProxy* proxy = GetUserProxy();
+    if (proxy != nullptr && proxy->GetPopNoti())
+        Orvane::LogManager::Log("Reminder notifications are not built yet: nothing scheduled");
+    GameManager& game = GameManager::Instance();
+    if (game.GetGameType() == GameType::Normal) {
+        if (game.GetGameMode() == OrvaneGame::GameMode::Daily)
+            OrvaneGame::SaveManager::Instance().CheckNeedRefreshDailyGameData();
+        else if (IsFinished(game.GetGameState()))
+            OrvaneGame::SaveManager::Instance().ClearSave();
+    }
+    SaveRevenueRecord();
+}
+
+void GameFacadeController::OnApplicationResume() {
+    // The marks a resume clears (rewarded ad played, paused by an ad,
+    // sharing) and the reminders it cancels belong to parts the game does
+    // not have yet.
+}
+
+void GameFacadeController::ResetForTests() {
+    Lifecycle& lifecycle = GetLifecycle();
+    lifecycle.quit.Dispose();
+    lifecycle.pause.Dispose();
+    lifecycle.resume.Dispose();
+    lifecycle.subscribed = false;
+}
+
+}  // namespace Brickfold::Scripts
