@@ -22,6 +22,8 @@ void GMCommand::Win(int) {
     if (auto* ui = UI::UIManager::Instance()) ui->OpenUIWindow<UI::GameWinView>({}, true);
 }
 
+bool GMCommand::IsKnown(const std::string& name) { return name == "AddItem" || name == "Win"; }
+
 bool GMCommand::Run(const std::string& name, int num) {
     if (name == "AddItem") {
         AddItem(num);

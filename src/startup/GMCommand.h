@@ -21,6 +21,7 @@ public:
 
     // Runs a command by name ("AddItem", "Win"); false for an unknown name.
     static bool Run(const std::string& name, int num);
+    static bool IsKnown(const std::string& name);
 };
 
 }  // namespace Orvane

@@ -13,7 +13,10 @@ namespace {
 Engine::Routine SetUpAssets() {
     auto ready = std::make_shared<bool>(false);
     Orvane::ResManager::InitAssets([ready] { *ready = true; });
-    co_await Engine::WaitUntil{[ready] { return *ready; }};
+    // A named awaiter: g++ 12 destroys a temporary awaiter with captures
+    // twice when it is written inside the co_await expression.
+    Engine::WaitUntil assetsReady{[ready] { return *ready; }};
+    co_await assetsReady;
     InitEntry::InitResCompleted();
 }
 

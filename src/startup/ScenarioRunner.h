@@ -22,9 +22,10 @@ namespace Brickfold::Scripts {
 // "CoreGameView/dailyBtn"; each name is looked up among the children of
 // the object before it, and failing that anywhere below it (nearest
 // first). A first name that is no window class is taken as a scene root
-// ("UIRoot/TouchShield"). A window that is not open, or an element that
-// cannot be found, counts as hidden for "expect ... hidden" and is a
-// missing element for every other command.
+// ("UIRoot/TouchShield"). A window that was never opened counts as hidden
+// for "expect ... hidden"; otherwise an element that cannot be found is a
+// missing element. Visible means active in the hierarchy (a closed window
+// is inactive); colours are compared within 0.01, the alpha only when given.
 //
 // Debug lines are captured from the start for expect-log (the log is on
 // while the runner lives); they are echoed to the error stream only when
@@ -63,6 +64,13 @@ public:
     bool HasQuit() const { return mQuit; }
     const std::vector<std::string>& GetLogLines() const { return mLogLines; }
 
+    // Where a PATH leads: the element, or null; windowNotMade when the
+    // path names a window class whose window was never opened.
+    struct Lookup {
+        Engine::GameObject* object = nullptr;
+        bool windowNotMade = false;
+    };
+    static Lookup Find(const std::string& path);
     // The element a PATH names, or null.
     static Engine::GameObject* Resolve(const std::string& path);
     // The window of a class name ("CoreGameView"), open or not; null when
@@ -73,7 +81,8 @@ public:
 
 private:
     bool Fail(const ScenarioCommand& command, int code, const std::string& message);
-    bool Missing(const ScenarioCommand& command);
+    bool Missing(const ScenarioCommand& command, const Lookup& lookup);
+    bool RunExpectLog(const ScenarioCommand& command);
     bool RunExpect(const ScenarioCommand& command);
     bool RunTap(const ScenarioCommand& command);
     bool RunType(const ScenarioCommand& command);

@@ -1,0 +1,68 @@
+#include "startup/CommandLine.h"
+
+#include <cstdlib>
+
+#include "startup/ScenarioScript.h"
+
+namespace Brickfold::Scripts {
+
+const char* CommandLine::Usage() {
+    return "usage: tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR] --script FILE\n"
+           "  --headless      run without a window, in fixed 1/60 s frames\n"
+           "  --script FILE   the scenario to play (one command a line, see tests/scenarios)\n"
+           "  --data-dir DIR  the player data folder (default: $XDG_DATA_HOME/tessary,\n"
+           "                  else ~/.local/share/tessary)\n"
+           "  --now TIME      start the clock at TIME: local 2024-03-15T10:00:00 (zone: TZ)\n"
+           "                  or @unixseconds; it then runs on with game time\n"
+           "  --log           write the debug lines to standard error\n"
+           "  --assets DIR    the asset folder (default: the one the build staged)\n"
+           "exit status: 0 the script ran and every expectation held, 1 an expectation\n"
+           "failed, 2 a malformed line or a missing element, 3 the game did not start\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--log") {
+            options.log = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--script") {
+            const std::string* path = value();
+            if (path == nullptr) return std::nullopt;
+            (arg == "--data-dir" ? options.dataDir : arg == "--assets" ? options.assetsDir : options.script) = *path;
+        } else if (arg == "--now") {
+            const std::string* time = value();
+            if (time == nullptr) return std::nullopt;
+            options.now = ScenarioScript::ParseTime(*time);
+            if (!options.now) {
+                error = "bad time for --now: " + *time + " (local 2024-03-15T10:00:00, or @unixseconds)";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::filesystem::path CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return std::filesystem::path(xdg) / "tessary";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / "tessary";
+    return std::filesystem::current_path() / "tessary-data";
+}
+
+}  // namespace Brickfold::Scripts

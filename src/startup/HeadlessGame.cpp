@@ -1,0 +1,70 @@
+#include "startup/HeadlessGame.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "engine/AssetStore.h"
+#include "engine/Clock.h"
+#include "engine/SaveStore.h"
+#include "startup/LoadingPage.h"
+#include "startup/ScenarioRunner.h"
+#include "startup/ScenarioScript.h"
+#include "startup/StageLoader.h"
+
+namespace Brickfold::Scripts {
+namespace {
+
+bool ReadFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (!options.script) {
+        err << "tessary: --headless needs --script FILE\n" << CommandLine::Usage();
+        return ScenarioRunner::BAD_SCRIPT;
+    }
+    const std::string scriptName = options.script->string();
+    std::string text;
+    if (!ReadFile(*options.script, text)) {
+        err << "tessary: cannot read the script " << scriptName << "\n";
+        return ScenarioRunner::BAD_SCRIPT;
+    }
+    ScenarioScript::ParseError parseError;
+    const std::optional<ScenarioScript> script = ScenarioScript::Parse(text, parseError);
+    if (!script) {
+        err << scriptName << ":" << parseError.line << ": " << parseError.message << "\n";
+        return ScenarioRunner::BAD_SCRIPT;
+    }
+
+    // The runner captures debug lines from here on, the start-up's too.
+    ScenarioRunner runner(scriptName, out, err, options.log);
+    if (options.now) Engine::Clock::SetNow(*options.now);
+    if (options.assetsDir) Engine::AssetStore::Main().SetRoot(*options.assetsDir);
+    const std::filesystem::path dataDir = options.dataDir.value_or(CommandLine::DefaultDataDir());
+    if (!Engine::SaveStore::Open(dataDir)) {
+        err << "tessary: cannot use the data folder " << dataDir.string() << "\n";
+        return ScenarioRunner::START_FAILED;
+    }
+    if (StageLoader::LoadLoadingStage() == nullptr) {
+        err << "tessary: the loading page could not be built from " << LoadingPage::PREFAB << " under "
+            << Engine::AssetStore::Main().GetRoot().string() << "\n";
+        return ScenarioRunner::START_FAILED;
+    }
+    if (!runner.WaitForGameStart(START_TIMEOUT_SECONDS)) {
+        err << "tessary: the game did not start within " << START_TIMEOUT_SECONDS
+            << " s of game time (run with --log to see why)\n";
+        return ScenarioRunner::START_FAILED;
+    }
+    return runner.Run(*script);
+}
+
+}  // namespace Brickfold::Scripts

@@ -1,0 +1,309 @@
+#include "startup/ScenarioRunner.h"
+
+#include <cctype>
+#include <cmath>
+#include <deque>
+#include <ostream>
+#include <sstream>
+
+#include "core/CoreGameView.h"
+#include "core/KeyboardKey.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Frame.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/OrvaneLog.h"
+#include "engine/Scene.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Text.h"
+#include "startup/GMCommand.h"
+#include "startup/GameEntry.h"
+#include "startup/ScenarioDump.h"
+#include "ui/UIManager.h"
+
+namespace Brickfold::Scripts {
+namespace {
+
+using Kind = ScenarioCommand::Kind;
+
+constexpr const char* kWindowNamespace = "Orvane.UI.";
+constexpr float kColorTolerance = 0.01f;
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return names;
+}
+
+// A child of that name, else the nearest descendant of that name.
+Engine::GameObject* FindBelow(const Engine::GameObject& parent, const std::string& name) {
+    std::deque<const Engine::GameObject*> queue{&parent};
+    while (!queue.empty()) {
+        const Engine::GameObject* object = queue.front();
+        queue.pop_front();
+        for (size_t i = 0; i < object->GetChildCount(); ++i) {
+            Engine::GameObject* child = object->GetChild(i);
+            if (child->GetName() == name) return child;
+            queue.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+std::string WindowKey(const std::string& className) {
+    return className.find('.') != std::string::npos ? className : kWindowNamespace + className;
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string FormatColor(const Engine::Color& color, bool withAlpha) {
+    std::ostringstream out;
+    out.precision(3);
+    out << color.r << "," << color.g << "," << color.b;
+    if (withAlpha) out << "," << color.a;
+    return out.str();
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) <= kColorTolerance + 1e-6f; }
+
+const Engine::Graphic* OwnGraphic(const Engine::GameObject& object) {
+    if (const auto* image = object.GetComponent<Engine::Image>()) return image;
+    return object.GetComponent<Engine::Text>();
+}
+
+bool SameLetter(const std::string& a, char letter) {
+    return a.size() == 1 && std::toupper(static_cast<unsigned char>(a[0])) == letter;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(std::string scriptName, std::ostream& out, std::ostream& err, bool echoLog)
+    : mScriptName(std::move(scriptName)), mOut(out), mErr(err), mEchoLog(echoLog) {
+    // Lines are kept whether or not they are shown, for expect-log.
+    Orvane::OrvaneLog::SetSink([this](Orvane::LogLevel level, const std::string& line) {
+        mLogLines.push_back(line);
+        if (!mEchoLog) return;
+        const char* tag = level == Orvane::LogLevel::Warning ? "[warning] "
+                          : level == Orvane::LogLevel::Error ? "[error] "
+                                                             : "";
+        mErr << tag << line << "\n";
+    });
+    Orvane::OrvaneLog::SetEnabled(true);
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    Orvane::OrvaneLog::SetEnabled(false);
+    Orvane::OrvaneLog::SetSink({});
+}
+
+void ScenarioRunner::StepFrames(int64_t count) {
+    for (int64_t i = 0; i < count; ++i) Engine::Frame::Step(Engine::Frame::kFixedStep);
+}
+
+bool ScenarioRunner::WaitForGameStart(double limitSeconds) {
+    const auto limit = static_cast<int64_t>(std::ceil(limitSeconds / Engine::Frame::kFixedStep));
+    for (int64_t frame = 0; frame <= limit; ++frame) {
+        if (const GameEntry* entry = GameEntry::Instance(); entry != nullptr && entry->IsGameStarted()) return true;
+        StepFrames(1);
+    }
+    return false;
+}
+
+int ScenarioRunner::Run(const ScenarioScript& script) {
+    for (const ScenarioCommand& command : script.GetCommands())
+        if (!Execute(command) || mQuit) break;
+    return mExitCode;
+}
+
+Engine::GameObject* ScenarioRunner::FindWindow(const std::string& className, bool& known) {
+    const std::string key = WindowKey(className);
+    known = Engine::TemplateRegistry::IsRegistered(key);
+    if (!known) return nullptr;
+    auto* ui = Orvane::UI::UIManager::Instance();
+    if (ui == nullptr) return nullptr;
+    Orvane::UI::UIWindowBase* window = ui->GetUI(key);
+    if (window == nullptr) window = ui->GetHideUI(key);
+    return window != nullptr ? window->GetGameObject() : nullptr;
+}
+
+ScenarioRunner::Lookup ScenarioRunner::Find(const std::string& path) {
+    const std::vector<std::string> names = SplitPath(path);
+    Lookup lookup;
+    bool known = false;
+    Engine::GameObject* current = FindWindow(names[0], known);
+    if (known && current == nullptr) {
+        lookup.windowNotMade = true;
+        return lookup;
+    }
+    if (!known) current = Engine::Scene::Current().Find(names[0]);
+    for (size_t i = 1; i < names.size() && current != nullptr; ++i) {
+        Engine::GameObject* exact = current->Find(names[i]);
+        current = exact != nullptr ? exact : FindBelow(*current, names[i]);
+    }
+    lookup.object = current;
+    return lookup;
+}
+
+Engine::GameObject* ScenarioRunner::Resolve(const std::string& path) { return Find(path).object; }
+
+bool ScenarioRunner::Fail(const ScenarioCommand& command, int code, const std::string& message) {
+    mErr << mScriptName << ":" << command.line << ": " << message << "\n";
+    mExitCode = code;
+    return false;
+}
+
+bool ScenarioRunner::Missing(const ScenarioCommand& command, const Lookup& lookup) {
+    if (lookup.windowNotMade)
+        return Fail(command, BAD_SCRIPT, "missing element " + command.path + ": its window was never opened");
+    return Fail(command, BAD_SCRIPT, "missing element " + command.path);
+}
+
+bool ScenarioRunner::Execute(const ScenarioCommand& command) {
+    switch (command.kind) {
+        case Kind::Wait:
+            StepFrames(static_cast<int64_t>(std::ceil(command.seconds / Engine::Frame::kFixedStep - 1e-6)));
+            return true;
+        case Kind::Frames: StepFrames(command.count); return true;
+        case Kind::Tap: return RunTap(command);
+        case Kind::Key:
+            Engine::Input::Main().PressKey(command.key);
+            StepFrames(1);
+            return true;
+        case Kind::Type: return RunType(command);
+        case Kind::Now: Engine::Clock::SetNow(command.seconds); return true;
+        case Kind::Pause: Engine::Application::Main().Pause(); return true;
+        case Kind::Resume: Engine::Application::Main().Resume(); return true;
+        case Kind::Quit:
+            Engine::Application::Main().Quit();
+            mQuit = true;
+            return true;
+        case Kind::Gm: return RunGm(command);
+        case Kind::ExpectLog: return RunExpectLog(command);
+        case Kind::Dump: return RunDump(command);
+        case Kind::ExpectVisible:
+        case Kind::ExpectHidden:
+        case Kind::ExpectText:
+        case Kind::ExpectColor:
+        case Kind::ExpectSprite: return RunExpect(command);
+    }
+    return true;
+}
+
+bool ScenarioRunner::RunTap(const ScenarioCommand& command) {
+    const Lookup lookup = Find(command.path);
+    if (lookup.object == nullptr) return Missing(command, lookup);
+    // As a finger: whatever lies on top at the element's centre takes it.
+    Engine::Input::Main().TapCenterOf(*lookup.object);
+    StepFrames(1);
+    return true;
+}
+
+bool ScenarioRunner::RunType(const ScenarioCommand& command) {
+    bool known = false;
+    Engine::GameObject* screen = FindWindow(Orvane::UI::CoreGameView::UI_CLASS_NAME, known);
+    if (screen == nullptr) return Fail(command, BAD_SCRIPT, "missing element CoreGameView: the game screen is not open");
+    std::vector<Orvane::UI::KeyboardKey*> keys;
+    screen->GetComponentsInChildren(keys, true);
+    for (char letter : command.text) {
+        Orvane::UI::KeyboardKey* key = nullptr;
+        for (Orvane::UI::KeyboardKey* candidate : keys) {
+            const std::string& character = candidate->GetKeyCharacter();
+            if (SameLetter(character.empty() ? candidate->GetGameObject()->GetName() : character, letter)) {
+                key = candidate;
+                break;
+            }
+        }
+        if (key == nullptr)
+            return Fail(command, BAD_SCRIPT, std::string("missing element: no on-screen key ") + letter);
+        Engine::Input::Main().TapCenterOf(*key->GetGameObject());
+        StepFrames(1);
+    }
+    return true;
+}
+
+bool ScenarioRunner::RunGm(const ScenarioCommand& command) {
+    if (!Orvane::GMCommand::Run(command.text, static_cast<int>(command.count)))
+        return Fail(command, BAD_SCRIPT, "unknown debug command " + command.text);
+    return true;
+}
+
+bool ScenarioRunner::RunExpectLog(const ScenarioCommand& command) {
+    for (const std::string& line : mLogLines)
+        if (line.find(command.text) != std::string::npos) return true;
+    return Fail(command, EXPECTATION_FAILED,
+                "expected a debug line containing " + Quote(command.text) + ", found none among " +
+                    std::to_string(mLogLines.size()) + " lines");
+}
+
+bool ScenarioRunner::RunDump(const ScenarioCommand& command) {
+    if (command.path.empty()) {
+        mOut << ScenarioDump::OfScene().dump() << std::endl;
+        return true;
+    }
+    const Lookup lookup = Find(command.path);
+    if (lookup.object == nullptr) return Missing(command, lookup);
+    mOut << ScenarioDump::Of(*lookup.object).dump() << std::endl;
+    return true;
+}
+
+bool ScenarioRunner::RunExpect(const ScenarioCommand& command) {
+    const Lookup lookup = Find(command.path);
+    const Engine::GameObject* object = lookup.object;
+    if (command.kind == Kind::ExpectHidden) {
+        // A window that was never opened shows nothing.
+        if (lookup.windowNotMade) return true;
+        if (object == nullptr) return Missing(command, lookup);
+        if (!object->IsActiveInHierarchy()) return true;
+        return Fail(command, EXPECTATION_FAILED, "expected " + command.path + " hidden, found visible");
+    }
+    if (object == nullptr) return Missing(command, lookup);
+    const std::string expected = "expected " + command.path + " ";
+
+    switch (command.kind) {
+        case Kind::ExpectVisible:
+            if (object->IsActiveInHierarchy()) return true;
+            return Fail(command, EXPECTATION_FAILED, expected + "visible, found hidden");
+        case Kind::ExpectText: {
+            const Engine::Text* text = object->GetComponent<Engine::Text>();
+            if (text == nullptr) text = object->GetComponentInChildren<Engine::Text>(true);
+            if (text == nullptr) return Fail(command, EXPECTATION_FAILED, expected + "text " + Quote(command.text) + ", found no text");
+            if (text->text == command.text) return true;
+            return Fail(command, EXPECTATION_FAILED, expected + "text " + Quote(command.text) + ", found " + Quote(text->text));
+        }
+        case Kind::ExpectColor: {
+            const Engine::Graphic* graphic = OwnGraphic(*object);
+            const std::string wanted = expected + "color " + FormatColor(command.color, command.hasAlpha);
+            if (graphic == nullptr) return Fail(command, EXPECTATION_FAILED, wanted + ", found no image or text");
+            const Engine::Color& found = graphic->color;
+            const bool same = Near(found.r, command.color.r) && Near(found.g, command.color.g) &&
+                              Near(found.b, command.color.b) && (!command.hasAlpha || Near(found.a, command.color.a));
+            if (same) return true;
+            return Fail(command, EXPECTATION_FAILED, wanted + ", found " + FormatColor(found, true));
+        }
+        case Kind::ExpectSprite: {
+            const auto* image = object->GetComponent<Engine::Image>();
+            const std::string wanted = expected + "sprite " + command.text;
+            if (image == nullptr) return Fail(command, EXPECTATION_FAILED, wanted + ", found no image");
+            const std::string found = image->sprite != nullptr ? image->sprite->name : std::string("no sprite");
+            if (image->sprite != nullptr && found == command.text) return true;
+            return Fail(command, EXPECTATION_FAILED, wanted + ", found " + found);
+        }
+        default: return true;
+    }
+}
+
+}  // namespace Brickfold::Scripts
