@@ -39,7 +39,9 @@ public:
     // The daily search steps this far through the daily list per word.
     static constexpr int DAILY_INDEX_STEP = 200;
     // Draws allowed for one practice game before the used-word rule is
-    // relaxed, and again before giving up with what was found.
+    // relaxed, and again before giving up with what was found. A list with
+    // fewer than four candidates is seen before any draw; the limit only
+    // bounds the draws when candidates are very rare in a long list.
     static constexpr int PRACTICE_MAX_DRAWS = 10000;
 
     // Runs ReloadWordList.
