@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameManagerFixture.h"
+#include "app/ConstDefine.h"
+#include "app/GameEvents.h"
+
+namespace GameTests {
+namespace {
+
+using Marks = std::vector<int>;
+
+// ---- Letter marks ----
+
+struct MarkCase {
+    const char* answer;
+    const char* guess;
+    Marks marks;
+};
+
+class CompareWordTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(CompareWordTest, MarksEachLetterOnce) {
+    const MarkCase& c = GetParam();
+    EXPECT_EQ(GameManager::Instance().CompareWord(c.guess, c.answer), c.marks) << c.guess << " against " << c.answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CompareWordTest,
+    ::testing::Values(
+        // The first B takes the second B of the word; later B's find none left.
+        MarkCase{"ABBEY", "BABES", {1, 1, 2, 2, 0}}, MarkCase{"ABBEY", "BOBBY", {1, 0, 2, 0, 2}},
+        // The final E is green, so the earlier E's find no E left.
+        MarkCase{"CRANE", "EERIE", {0, 0, 1, 0, 2}},
+        // A green later in the guess still takes its copy first.
+        MarkCase{"ABBEY", "KEBAB", {0, 1, 2, 1, 1}}, MarkCase{"ERASE", "SPEED", {1, 0, 1, 1, 0}},
+        MarkCase{"CRANE", "CRANE", {2, 2, 2, 2, 2}}, MarkCase{"CRANE", "FIGHT", {0, 0, 0, 0, 0}},
+        MarkCase{"CRANE", "NACRE", {1, 1, 1, 1, 2}},
+        // As many marks as the word has letters.
+        MarkCase{"ABC", "ABCDE", {2, 2, 2}}));
+
+class GameManagerTest : public GameFixture {};
+
+TEST_F(GameManagerTest, FreshManagerHasNoAnswersAndBoardsWithoutWordsAreUnmarked) {
+    EXPECT_EQ(Game().GetAnwsers(), "");
+    EXPECT_EQ(Game().CompareWord("CRANE", WordPos::LeftTop, true), Marks(5, -1));
+    EXPECT_FALSE(Game().IsInputWord());
+    EXPECT_FALSE(Game().IsEnterFirstWord());
+    EXPECT_EQ(Game().GetWordResult(WordPos::LeftTop), 1);
+}
+
+TEST_F(GameManagerTest, DailyWordsFollowTheDate) {
+    StartDaily();
+    for (size_t i = 0; i < ANSWERS.size(); ++i) EXPECT_EQ(Game().GetWord(OrvaneGame::BOARD_ORDER[i]), ANSWERS[i]);
+}
+
+TEST_F(GameManagerTest, BoardMarksRecordTheSolvedBoardOnly) {
+    StartDaily();
+    const WordPos abbey = BoardOf("ABBEY");
+    ASSERT_NE(abbey, WordPos::None);
+    EXPECT_EQ(Game().CompareWord("BABES", abbey, false), (Marks{1, 1, 2, 2, 0}));
+    EXPECT_EQ(Game().GetWordResult(abbey), 1);
+    EXPECT_EQ(Game().CompareWord("abbey", abbey, false), (Marks(5, 0)))
+        << "the marks compare as typed; only the solved test ignores case";
+    EXPECT_EQ(Game().GetWordResult(abbey), 0);
+    EXPECT_EQ(Game().GetCorrectWordNum(), 1);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+}
+
+TEST_F(GameManagerTest, NewGamePlacesTheFourWordsInBoardOrder) {
+    TestSupport::LogCapture log;
+    StartPractice();
+    std::string joined;
+    std::string spaced;
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
+        joined += (joined.empty() ? "" : ",") + Game().GetWord(wordPos);
+        spaced += (spaced.empty() ? "" : " ") + Game().GetWord(wordPos);
+    }
+    EXPECT_EQ(Game().GetAnwsers(), joined);
+    EXPECT_TRUE(log.Has({"当前词:" + spaced}));
+    EXPECT_EQ(player->GetLastGuessedWords().size(), 4u);
+    EXPECT_EQ(player->GetNewGameCount(), 1);
+    EXPECT_TRUE(Game().GetTyping());
+    EXPECT_TRUE(Row(WordPos::LeftTop, 0)->IsUpdateOn());
+}
+
+// ---- Guesses and boards ----
+
+TEST_F(GameManagerTest, EveryGuessCountsOnEachUnsolvedBoardAndASolvedBoardStopsWhereItWasSolved) {
+    StartPractice();
+    Submit("FIGHT");
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
+        EXPECT_EQ(Game().GetGuessCount(wordPos), 1);
+        EXPECT_EQ(Game().GetCurLineIndex(wordPos), 1);
+    }
+    EXPECT_EQ(Game().GetGuessCount(), 4);
+
+    const WordPos solved = OrvaneGame::WordPos::RightTop;
+    Submit(Game().GetWord(solved));
+    EXPECT_EQ(Game().GetWordResult(solved), 0);
+    EXPECT_EQ(Game().GetCurLineIndex(solved), 1) << "the solving row stays the board's last row";
+    EXPECT_EQ(Game().GetGuessCount(), 8);
+
+    Submit("GHOST");
+    EXPECT_EQ(Game().GetGuessCount(solved), 2);
+    EXPECT_EQ(Game().GetCurLineIndex(solved), 1);
+    EXPECT_EQ(Row(solved, 2)->GetCurWord(), "") << "a solved board's rows ignore typing";
+    EXPECT_EQ(Game().GetGuessCount(WordPos::LeftTop), 3);
+    EXPECT_EQ(Game().GetGuessCount(), 11);
+    EXPECT_EQ(Game().GetMaxGuessCount(), 3);
+    EXPECT_EQ(Game().GetMaxTopGuessCount(), 3);
+}
+
+TEST_F(GameManagerTest, InputWordAndFirstWordFollowTheRowIndexes) {
+    StartPractice();
+    Submit(Game().GetWord(WordPos::LeftTop));
+    EXPECT_FALSE(Game().IsInputWord()) << "LeftTop solved by the first guess stays on row 0";
+    EXPECT_TRUE(Game().IsEnterFirstWord());
+    Submit("FIGHT");
+    EXPECT_FALSE(Game().IsInputWord());
+    EXPECT_FALSE(Game().IsEnterFirstWord());
+
+    StartPractice();
+    Submit("FIGHT");
+    EXPECT_TRUE(Game().IsInputWord());
+    EXPECT_TRUE(Game().IsEnterFirstWord());
+}
+
+TEST_F(GameManagerTest, FourthBoardSolvedOnItsNinthRowWinsAndCountsAtOnce) {
+    player->SetCurrentStreak(2);
+    StartPractice();
+    SolveAllAfter(5);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::RightBottom), 8);
+    EXPECT_EQ(Game().GetGameState(), GameState::Win);
+    EXPECT_FALSE(Game().GetTyping());
+    EXPECT_FALSE(Game().IsGameLose());
+    EXPECT_EQ(player->GetTotalWinGameInEveryMode(), 1);
+    EXPECT_EQ(player->GetTotalPlayedRound(), 1);
+    EXPECT_EQ(player->GetWinRound(), 1);
+    EXPECT_EQ(player->GetEventOpenWinCount(), 1);
+    EXPECT_EQ(player->GetCurrentStreak(), 3);
+    EXPECT_EQ(player->GetPlayedRoundEN5(), 1);
+    EXPECT_EQ(player->GetGuessWinRound(9, GameMode::Practice), 1);
+    EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 0);
+}
+
+TEST_F(GameManagerTest, ABoardUnsolvedAfterItsNinthRowLosesThoughTheOthersAreSolved) {
+    StartPractice();
+    for (WordPos wordPos : {WordPos::LeftTop, WordPos::RightTop, WordPos::LeftBottom})
+        Submit(Game().GetWord(wordPos));
+    for (int i = 0; i < 5; ++i) Submit(MISSES[i]);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    Submit(MISSES[5]);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::RightBottom), 9);
+    EXPECT_EQ(Game().GetGameState(), GameState::Lose);
+    EXPECT_FALSE(Game().IsGameLose()) << "the loss is reported once";
+    EXPECT_EQ(player->GetTotalPlayedRound(), 0) << "a practice loss counts when the player gives up";
+}
+
+TEST_F(GameManagerTest, PracticeLossReviveAndWinCountOneGameAndOneWin) {
+    player->SetCurrentStreak(4);
+    StartPractice();
+    for (WordPos wordPos : {WordPos::LeftTop, WordPos::RightTop, WordPos::LeftBottom})
+        Submit(Game().GetWord(wordPos));
+    for (int i = 0; i < 6; ++i) Submit(MISSES[i]);
+    ASSERT_EQ(Game().GetGameState(), GameState::Lose);
+    Step(1.1);
+    EXPECT_FALSE(Game().GetTyping());
+
+    Game().GameRevive();
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_TRUE(Game().GetTyping());
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::RightBottom), 8);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0) << "solved boards keep their rows";
+
+    Submit(Game().GetWord(WordPos::RightBottom));
+    EXPECT_EQ(Game().GetGameState(), GameState::Win);
+    EXPECT_EQ(Game().GetGuessCount(WordPos::RightBottom), 10) << "guess counts go on after a revive";
+    EXPECT_EQ(player->GetTotalPlayedRound(), 1);
+    EXPECT_EQ(player->GetWinRound(), 1);
+    EXPECT_EQ(player->GetCurrentStreak(), 5);
+    EXPECT_EQ(player->GetGuessWinRound(9, GameMode::Practice), 1) << "more than nine guesses count as nine";
+}
+
+TEST_F(GameManagerTest, ReviveMovesEveryGuessOfAnUnsolvedBoardUpOneRow) {
+    StartPractice();
+    Submit("BRAIN");
+    Submit("CLOUD");
+    for (int i = 0; i < 7; ++i) Submit("FIGHT");
+    ASSERT_EQ(Game().GetGameState(), GameState::Lose);
+    Step(1.1);
+    Game().GameRevive();
+    Frame();
+
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
+        Line* first = Row(wordPos, 0);
+        Line* last = Row(wordPos, ROWS - 1);
+        EXPECT_EQ(first->GetCurWord(), "CLOUD");
+        EXPECT_EQ(first->letterSpots[0]->GetText(), "C");
+        EXPECT_EQ(Row(wordPos, 1)->GetCurWord(), "FIGHT");
+        EXPECT_EQ(last->GetCurWord(), "");
+        EXPECT_EQ(last->letterSpots[0]->GetText(), "");
+        EXPECT_TRUE(last->IsUpdateOn());
+        EXPECT_FALSE(last->GetStopUpdate());
+        EXPECT_EQ(Game().GetCurLine(wordPos), last);
+    }
+    Type("GH");
+    EXPECT_EQ(Row(WordPos::LeftTop, ROWS - 1)->letterSpots[1]->GetText(), "H") << "the last row takes typing again";
+}
+
+TEST_F(GameManagerTest, DailyLossOpensTheDailyResultAndResetsTheDailyStreakAtOnce) {
+    player->SetCurrentDailyGameStreak(3);
+    StartDaily();
+    LoseWithMisses();
+    ASSERT_EQ(Game().GetGameState(), GameState::Lose);
+    EXPECT_EQ(player->GetCurrentDailyGameStreak(), 3) << "counted when the result opens";
+    // The key refresh that ends the guess releases the loss's lock at once.
+    EXPECT_EQ(ui->GetLockTouchRefCount(), 0);
+    Step(1.1);
+    EXPECT_EQ(player->GetCurrentDailyGameStreak(), 0);
+    EXPECT_EQ(player->GetMaxDailyGameStreak(), 3);
+    EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 1);
+    EXPECT_EQ(player->GetTotalPlayedRound(), 0);
+    EXPECT_FALSE(Game().GetTyping());
+    EXPECT_LE(ui->GetLockTouchRefCount(), 0);
+}
+
+TEST_F(GameManagerTest, DailyWinCountsInTheDailyStatistics) {
+    StartDaily();
+    SolveAllAfter(1);
+    EXPECT_EQ(Game().GetGameState(), GameState::Win);
+    EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 1);
+    EXPECT_EQ(player->GetWinDailyGameRound(), 1);
+    EXPECT_EQ(player->GetCurrentDailyGameStreak(), 1);
+    EXPECT_EQ(player->GetGuessWinRound(5, GameMode::Daily), 1);
+    EXPECT_EQ(player->GetTotalPlayedRound(), 0);
+    EXPECT_EQ(player->GetTotalWinGameInEveryMode(), 1);
+}
+
+TEST_F(GameManagerTest, GiveUpCountsThePracticeLoss) {
+    player->SetCurrentStreak(2);
+    StartPractice();
+    LoseWithMisses();
+    Step(1.1);
+    Game().GameLoseStatisticsSave();
+    EXPECT_EQ(player->GetTotalPlayedRound(), 1);
+    EXPECT_EQ(player->GetCurrentStreak(), 0);
+    EXPECT_EQ(player->GetMaxStreak(), 2);
+}
+
+// ---- Saving and restoring ----
+
+TEST_F(GameManagerTest, EachAcceptedPracticeGuessIsSavedAndTheLostGameKeepsTheSaveBeforeTheLosingGuess) {
+    auto& saves = OrvaneGame::SaveManager::Instance();
+    StartPractice();
+    Submit("FIGHT");
+    ASSERT_TRUE(saves.IsPracticeDataValid());
+    for (const auto& board : saves.GetPracticeWordPosDataList())
+        EXPECT_EQ(board.hasGuessedWords, std::vector<std::string>{"FIGHT"});
+
+    Submit("XXXXX");  // refused: not in the word list
+    Tap("Backspace");
+    EXPECT_EQ(saves.GetPracticeWordPosDataList()[0].hasGuessedWords.size(), 1u);
+
+    for (int i = 1; i < ROWS; ++i) {
+        for (int k = 0; k < 5; ++k) Tap("Backspace");
+        Submit(MISSES[i]);
+    }
+    ASSERT_EQ(Game().GetGameState(), GameState::Lose);
+    for (const auto& board : saves.GetPracticeWordPosDataList()) {
+        EXPECT_EQ(board.hasGuessedWords.size(), 8u);
+        EXPECT_EQ(board.guessCount, 8);
+    }
+    EXPECT_FALSE(saves.IsDailyDataValid());
+}
+
+TEST_F(GameManagerTest, DailyGuessesAreSavedAndTheFirstOneStampsTheDay) {
+    auto& saves = OrvaneGame::SaveManager::Instance();
+    StartDaily();
+    EXPECT_EQ(saves.GetDCGameDataTimeStamp(), 0);
+    const size_t modeButtonsBefore = notifications->Count("update.mode.btn");
+    Submit("FIGHT");
+    const int64_t stamp = saves.GetDCGameDataTimeStamp();
+    EXPECT_NEAR(static_cast<double>(stamp), START_TIME, 5);
+    EXPECT_EQ(notifications->Count("update.mode.btn"), modeButtonsBefore + 1);
+    EXPECT_TRUE(saves.IsDailyDataValid());
+    EXPECT_FALSE(saves.IsPracticeDataValid());
+
+    Step(10);
+    Submit("GHOST");
+    EXPECT_EQ(saves.GetDCGameDataTimeStamp(), stamp);
+    EXPECT_EQ(saves.GetDailyWordPosDataList()[0].hasGuessedWords.size(), 2u);
+}
+
+TEST_F(GameManagerTest, ReloadRestoresRowsResultsAndKeyStates) {
+    StartPractice();
+    const WordPos solved = WordPos::LeftBottom;
+    const std::string solvedWord = Game().GetWord(solved);
+    Submit("FIGHT");
+    Submit(solvedWord);
+    const std::string answers = Game().GetAnwsers();
+    std::map<std::string, std::map<WordPos, int>> keyStates;
+    for (const auto& [name, key] : keys) keyStates[name] = key->GetStateDict();
+
+    // A new start over the same data folder.
+    Engine::SaveStore::Close();
+    ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
+    OrvaneGame::SaveManager::Instance().ResetForTests();
+    OrvaneGame::SaveManager::Instance().Init();
+    Game().ResetForTests();
+    HandOverToGame();
+    Game().StartGame();
+    Frame();
+
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Practice);
+    EXPECT_EQ(Game().GetGameType(), GameType::Normal);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_EQ(Game().GetAnwsers(), answers);
+    EXPECT_EQ(Game().GetWordResult(solved), 0);
+    EXPECT_EQ(Game().GetCurLineIndex(solved), 2);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 2);
+    EXPECT_EQ(Game().GetGuessCount(WordPos::LeftTop), 2);
+    EXPECT_EQ(Row(solved, 1)->GetCurWord(), solvedWord) << "a solved board's rows are restored too";
+    EXPECT_EQ(Row(solved, 1)->letterSquares[0]->GetColor(), Brickfold::Scripts::ConstDefine::IN_WORD_RIGHT_POS);
+    EXPECT_EQ(Row(WordPos::LeftTop, 0)->letterSpots[4]->GetText(), "T");
+    EXPECT_TRUE(Row(WordPos::LeftTop, 0)->GetStopUpdate());
+    EXPECT_TRUE(Row(WordPos::LeftTop, 2)->IsUpdateOn());
+    EXPECT_FALSE(Row(solved, 2)->IsUpdateOn()) << "a solved board gets no current row";
+    for (const auto& [name, key] : keys) EXPECT_EQ(key->GetStateDict(), keyStates[name]) << name;
+    EXPECT_TRUE(keys["F"]->IsAllWrong());
+}
+
+TEST_F(GameManagerTest, ASavedBoardWithoutAnswerStartsANewGame) {
+    std::vector<OrvaneGame::WordPosData> boards;
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER)
+        boards.emplace_back(wordPos, wordPos == WordPos::LeftBottom ? "" : "CRANE", 1,
+                            std::vector<std::string>{"FIGHT"}, 1, true);
+    OrvaneGame::SaveManager::Instance().Save(GameMode::Practice, boards);
+    ASSERT_TRUE(OrvaneGame::SaveManager::Instance().IsPracticeDataValid());
+    Game().StartGame();
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0);
+    EXPECT_EQ(Row(WordPos::LeftTop, 0)->GetCurWord(), "");
+    EXPECT_EQ(player->GetNewGameCount(), 1);
+}
+
+TEST_F(GameManagerTest, MissingAnswerListsLeaveTheGameInInitWithAClearError) {
+    std::filesystem::remove(assets.FileOf("Assets/Resources/Level1WordLibEN5.txt"));
+    Engine::AssetStore::Main().ClearCache();
+    OrvaneGame::WordManager::Instance().ReloadWordList();
+    TestSupport::LogCapture log;
+    Game().SetGameMode(GameMode::Practice);
+    Game().StartNewGame();
+    EXPECT_EQ(Game().GetGameState(), GameState::Init);
+    EXPECT_EQ(Game().GetAnwsers(), "");
+    EXPECT_TRUE(log.Has({"StartNewGame", "no game started"}));
+    EXPECT_EQ(player->GetNewGameCount(), 0);
+}
+
+TEST_F(GameManagerTest, StartGameEventsAreHeardAfterInit) {
+    Orvane::EventManager::Send(Brickfold::Scripts::GameEvents::StartNewGame{});
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_EQ(notifications->Count("update.skip.btn"), 0u);
+    Orvane::EventManager::Send(Brickfold::Scripts::GameEvents::StartGame{});
+    EXPECT_EQ(Game().GetGameType(), GameType::Normal);
+    EXPECT_EQ(notifications->Count("update.skip.btn"), 1u);
+    EXPECT_EQ(notifications->Count("update.mode.btn"), 1u);
+}
+
+TEST_F(GameManagerTest, ChangingToTheCurrentModeOnlyRefreshesSkip) {
+    StartPractice();
+    const std::string answers = Game().GetAnwsers();
+    Game().ChangeGameMode(GameMode::Practice);
+    EXPECT_EQ(Game().GetAnwsers(), answers);
+    EXPECT_EQ(notifications->Count("update.skip.btn"), 1u);
+}
+
+TEST_F(GameManagerTest, ChangingModeKeepsEachModesGame) {
+    StartPractice();
+    Submit("FIGHT");
+    const std::string practiceAnswers = Game().GetAnwsers();
+    Game().ChangeGameMode(GameMode::Daily);
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Daily);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0);
+    Submit("GHOST");
+    Game().ChangeGameMode(GameMode::Practice);
+    EXPECT_EQ(Game().GetAnwsers(), practiceAnswers);
+    EXPECT_EQ(Row(WordPos::LeftTop, 0)->GetCurWord(), "FIGHT");
+    EXPECT_TRUE(Game().GetTyping());
+}
+
+TEST_F(GameManagerTest, TheFinishedDailyPuzzleStopsTypingWhenChosenAgain) {
+    TestSupport::LogCapture log;
+    StartDaily();
+    SolveAllAfter(0);
+    Step(1.1);
+    Game().ChangeGameMode(GameMode::Practice);
+    Game().ChangeGameMode(GameMode::Daily);
+    EXPECT_FALSE(Game().GetTyping());
+    EXPECT_TRUE(log.Has({"GameStatisticsView is not built yet"}));
+}
+
+}  // namespace
+}  // namespace GameTests
