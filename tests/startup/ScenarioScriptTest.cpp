@@ -1,0 +1,160 @@
+#include "startup/ScenarioScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "startup/CommandLine.h"
+#include "support/TimeZoneScope.h"
+
+namespace Brickfold::Scripts {
+namespace {
+
+using Kind = ScenarioCommand::Kind;
+
+ScenarioCommand ParseOne(const std::string& line) {
+    ScenarioScript::ParseError error;
+    const auto script = ScenarioScript::Parse(line, error);
+    EXPECT_TRUE(script.has_value()) << line << ": " << error.message;
+    if (!script || script->GetCommands().size() != 1) return {};
+    return script->GetCommands()[0];
+}
+
+TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
+    struct Case {
+        std::string line;
+        Kind kind;
+        std::string path;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"wait 1.5", Kind::Wait, "", ""},
+        {"frames 12", Kind::Frames, "", ""},
+        {"tap CoreGameView/dailyBtn", Kind::Tap, "CoreGameView/dailyBtn", ""},
+        {"key enter", Kind::Key, "", "enter"},
+        {"type crane", Kind::Type, "", "CRANE"},
+        {"now @1710496800", Kind::Now, "", ""},
+        {"pause", Kind::Pause, "", ""},
+        {"resume   # back again", Kind::Resume, "", ""},
+        {"quit", Kind::Quit, "", ""},
+        {"gm Win 3", Kind::Gm, "", "Win"},
+        {"gm AddItem", Kind::Gm, "", "AddItem"},
+        {"expect GameWinView visible", Kind::ExpectVisible, "GameWinView", ""},
+        {"expect GameWinView hidden", Kind::ExpectHidden, "GameWinView", ""},
+        {R"(expect CoreGameView/tipsText text "Not in \"word\" list #1")", Kind::ExpectText, "CoreGameView/tipsText",
+         R"(Not in "word" list #1)"},
+        {"expect CoreGameView/dailyBtn_Img sprite tex_daily_d", Kind::ExpectSprite, "CoreGameView/dailyBtn_Img",
+         "tex_daily_d"},
+        {R"(expect-log "当前词")", Kind::ExpectLog, "", "当前词"},
+        {"dump", Kind::Dump, "", ""},
+        {"dump CoreGameView/leftTop", Kind::Dump, "CoreGameView/leftTop", ""},
+    };
+    for (const Case& c : cases) {
+        const ScenarioCommand command = ParseOne(c.line);
+        EXPECT_EQ(command.kind, c.kind) << c.line;
+        EXPECT_EQ(command.path, c.path) << c.line;
+        EXPECT_EQ(command.text, c.text) << c.line;
+    }
+    EXPECT_DOUBLE_EQ(ParseOne("wait 1.5").seconds, 1.5);
+    EXPECT_EQ(ParseOne("frames 12").count, 12);
+    EXPECT_EQ(ParseOne("key enter").key, Engine::Key::Enter);
+    EXPECT_EQ(ParseOne("gm Win 3").count, 3);
+    EXPECT_DOUBLE_EQ(ParseOne("now @1710496800").seconds, 1710496800.0);
+
+    const ScenarioCommand rgb = ParseOne("expect X/y color 0.5,0.25,1");
+    EXPECT_EQ(rgb.kind, Kind::ExpectColor);
+    EXPECT_FALSE(rgb.hasAlpha);
+    EXPECT_FLOAT_EQ(rgb.color.g, 0.25f);
+    const ScenarioCommand rgba = ParseOne("expect X/y color 0.5, 0.25, 1, 0");
+    EXPECT_TRUE(rgba.hasAlpha);
+    EXPECT_FLOAT_EQ(rgba.color.a, 0.0f);
+}
+
+TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
+    struct Case {
+        std::string line;
+        std::string fragment;
+    };
+    const std::vector<Case> cases = {
+        {"jump 3", "unknown command \"jump\""},
+        {"wait", "missing the seconds"},
+        {"wait -1", "wait needs seconds"},
+        {"wait soon", "wait needs seconds"},
+        {"frames 1.5", "whole number"},
+        {"tap", "missing the element's path"},
+        {"tap A B", "unexpected \"B\""},
+        {"key Space", "unknown key \"Space\""},
+        {"type CR4NE", "letters A to Z"},
+        {"now tomorrow", "bad time"},
+        {"gm Lose", "unknown debug command"},
+        {"gm Win many", "whole number"},
+        {"pause now", "unexpected \"now\""},
+        {"expect X", "missing what to expect"},
+        {"expect X shown", "unknown expectation \"shown\""},
+        {"expect X text plain", "in double quotes"},
+        {R"(expect X text "open)", "no closing quote"},
+        {"expect X color 1,2", "R,G,B"},
+        {"expect X color 1,2,3,4,5", "R,G,B"},
+        {"expect X color red", "R,G,B"},
+        {"expect-log nothing", "in double quotes"},
+        {R"(expect-log "a\b")", "backslash"},
+    };
+    for (const Case& c : cases) {
+        ScenarioScript::ParseError error;
+        const std::string script = "# a scenario\n\nwait 1\n" + c.line + "\nwait 1\n";
+        EXPECT_FALSE(ScenarioScript::Parse(script, error).has_value()) << c.line;
+        EXPECT_EQ(error.line, 4) << c.line;
+        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.line << " -> " << error.message;
+    }
+}
+
+TEST(ScenarioScriptTest, CommentsBlankLinesAndWindowsLineEndsAreSkipped) {
+    ScenarioScript::ParseError error;
+    const auto script = ScenarioScript::Parse("# args: --now @0\r\n\r\n   \nwait 1\r\n  # indented\nquit", error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    ASSERT_EQ(script->GetCommands().size(), 2u);
+    EXPECT_EQ(script->GetCommands()[0].line, 4);
+    EXPECT_EQ(script->GetCommands()[1].kind, Kind::Quit);
+    EXPECT_EQ(script->GetCommands()[1].line, 6);
+}
+
+TEST(ScenarioScriptTest, TimesAreLocalIsoOrUnixSeconds) {
+    TestSupport::TimeZoneScope kolkata("IST-5:30");
+    EXPECT_EQ(ScenarioScript::ParseTime("2024-03-15T10:00:00"), 1710477000.0);
+    EXPECT_EQ(ScenarioScript::ParseTime("2024-03-15T10:00"), 1710477000.0);
+    EXPECT_EQ(ScenarioScript::ParseTime("@1710496800"), 1710496800.0);
+    EXPECT_EQ(ScenarioScript::ParseTime("@-60"), -60.0);
+    {
+        TestSupport::TimeZoneScope utc("UTC0");
+        EXPECT_EQ(ScenarioScript::ParseTime("2024-03-15T10:00:00"), 1710496800.0);
+        EXPECT_EQ(ScenarioScript::ParseTime("2024-02-29T23:59:59"), 1709251199.0);
+    }
+    for (const char* bad : {"2024-02-30T10:00:00", "2023-02-29T00:00:00", "2024-03-15 10:00:00", "2024-03-15",
+                            "2024-03-15T24:00:00", "2024-3-15T10:00:00", "2024-03-15T10:00:00Z", "@", "@12.5",
+                            "1710496800", ""})
+        EXPECT_FALSE(ScenarioScript::ParseTime(bad).has_value()) << bad;
+}
+
+TEST(CommandLineTest, OptionsAndTheirErrors) {
+    std::string error;
+    const auto options = CommandLine::Parse(
+        {"--headless", "--data-dir", "/tmp/d", "--now", "@100", "--log", "--script", "a.scenario"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_TRUE(options->log);
+    EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(options->script, std::filesystem::path("a.scenario"));
+    EXPECT_EQ(options->now, 100.0);
+
+    for (const auto& [args, fragment] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--script"}, "--script needs a value"},
+             {{"--now", "noon"}, "bad time for --now"},
+             {{"--fast"}, "unknown option --fast"}}) {
+        EXPECT_FALSE(CommandLine::Parse(args, error).has_value());
+        EXPECT_NE(error.find(fragment), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace Brickfold::Scripts
