@@ -30,6 +30,9 @@ public:
     // is clamped to 0..9, so a revived board that took eleven guesses shows
     // the nine.
     std::string GetGuessCountEmoji(const std::array<BoardOutcome, 4>& boards) const;
+    // The grid of the game GameManager holds: each board's guess count and
+    // whether its result is solved.
+    std::string GetGuessCountEmoji() const;
 
 private:
     friend class Orvane::Singleton<GuessStateGenerator>;

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/GuessStateGenerator.h"
 
 namespace {
 
 using OrvaneGame::GuessStateGenerator;
+using OrvaneGame::GameManager;
+using OrvaneGame::WordPos;
 using Board = GuessStateGenerator::BoardOutcome;
 
 const std::string kRed = "\xF0\x9F\x9F\xA5";  // U+1F7E5
@@ -38,6 +41,22 @@ TEST(GuessStateGeneratorTest, GridShowsGuessCountsByBoardAndRedForUnsolved) {
         {{Board{}, Board{}, Board{}, Board{}}, kRed + kRed + "\n" + kRed + kRed + "\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(GuessStateGenerator::Instance().GetGuessCountEmoji(c.boards), c.grid);
+}
+
+TEST(GuessStateGeneratorTest, GridOfTheGameBeingPlayedReadsTheBoardsOfGameManager) {
+    GameManager& game = GameManager::Instance();
+    game.ResetForTests();
+    game.ResetGuessCount();
+    game.ResetGameResult();
+    const std::pair<WordPos, int> guesses[] = {
+        {WordPos::LeftTop, 5}, {WordPos::RightTop, 9}, {WordPos::LeftBottom, 7}, {WordPos::RightBottom, 9}};
+    for (const auto& [board, count] : guesses) {
+        for (int i = 0; i < count; ++i) game.RecordGuessCount(board);
+        if (board != WordPos::RightBottom) game.SetWordResult(board, GameManager::RESULT_SOLVED);
+    }
+    EXPECT_EQ(GuessStateGenerator::Instance().GetGuessCountEmoji(),
+              Keycap('5') + Keycap('9') + "\n" + Keycap('7') + kRed + "\n");
+    game.ResetForTests();
 }
 
 }  // namespace
