@@ -1,26 +1,131 @@
 #include "core/CoreGameView.h"
 
+#include <cmath>
+#include <utility>
+
+#include "app/ConstDefine.h"
+#include "app/EventManager.h"
+#include "app/GameEvents.h"
+#include "app/GameTypes.h"
+#include "app/LogManager.h"
+#include "app/NotiName.h"
+#include "app/TimeTool.h"
+#include "content/OrvaneAPIExtension.h"
 #include "core/CoreGameViewMediator.h"
+#include "core/GameManager.h"
+#include "core/GameScreenTheme.h"
+#include "core/KeyboardController.h"
+#include "core/KeyboardKey.h"
+#include "core/Line.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
+#include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Scheduler.h"
+#include "engine/Sequence.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/TweenManager.h"
+#include "player/SaveManager.h"
+#include "player/UserProxy.h"
+#include "ui/CustomParam.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UIManager.h"
 
 namespace Orvane::UI {
 
 namespace {
+
 const bool kRegistered = UIClassRegistry::RegisterWindow<CoreGameView>() &&
                          UIClassRegistry::RegisterMediator<CoreGameView, CoreGameViewMediator>();
 
+using Brickfold::Scripts::ConstDefine;
+using Brickfold::Scripts::NotiName;
+using OrvaneGame::GameManager;
+using OrvaneGame::GameMode;
+using OrvaneGame::GameState;
+using OrvaneGame::GameType;
+using OrvaneGame::WordPos;
+
+constexpr Engine::Color BG_DARK_CREATED = Engine::Color::Black();
+constexpr Engine::Color BG_DARK{0.08f, 0.08f, 0.08f};
+constexpr Engine::Color BACK_LEVEL_DARK{0.39f, 0.39f, 0.44f};
+constexpr Engine::Color BACK_LEVEL_LIGHT{0.25f, 0.53f, 0.94f};
+constexpr Engine::Color EVENT_INFO_DARK{0.67f, 0.66f, 0.69f};
+constexpr Engine::Color MODE_SELECTED{0.16862746f, 0.8156863f, 0.64705884f};
+constexpr Engine::Color MODE_OTHER_DARK{0.25882354f, 0.2627451f, 0.33333334f};
+constexpr Engine::Color MODE_OTHER_LIGHT{0.84705883f, 0.8745098f, 0.8980392f};
+constexpr Engine::Color MODE_OTHER_TEXT_DARK{0.6666667f, 0.6627451f, 0.69411767f};
+constexpr Engine::Color MODE_OTHER_TEXT_LIGHT{0.3019608f, 0.3137255f, 0.33333334f};
+constexpr Engine::Color TIPS_BG_DARK{0.9f, 0.9f, 0.9f};
+// What the dark bubble sprite of the light theme would show, for a bubble
+// whose sprite is not in the atlas.
+constexpr Engine::Color BUBBLE_LIGHT_FALLBACK{0.15f, 0.15f, 0.15f};
+
+constexpr const char* BUBBLE_DARK_SPRITE = "tex_answer_bg_white";
+constexpr const char* BUBBLE_LIGHT_SPRITE = "tex_answer_bg_black";
+
+// Waits of the skip sequence after revealing each board's answer.
+constexpr float SKIP_REVEAL_WAITS[] = {0.6f, 0.6f, 0.6f, 2.0f};
+constexpr float SKIP_AFTER_RESET_WAIT = 0.5f;
+
+// Fitting the board area: the boards stop short of the markers and the
+// vertical line of the lines' meeting point.
+constexpr float BOARD_FIT_MARGIN = 20;
+constexpr float VERT_GAP_LINE_WIDTH = 6;
+constexpr float VERT_GAP_LINE_SHORTFALL = 15;
+
 Engine::RectTransform* RectOf(Engine::GameObject* object) { return object != nullptr ? &object->Rect() : nullptr; }
+
+void SetActive(Engine::Component* component, bool active) {
+    if (component != nullptr && component->GetGameObject() != nullptr) component->GetGameObject()->SetActive(active);
+}
+
+void SetActive(Engine::GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+void SetColorKeepingAlpha(Engine::Graphic* graphic, Engine::Color color) {
+    if (graphic == nullptr) return;
+    color.a = graphic->GetAlpha();
+    graphic->SetColor(color);
+}
+
+void SetSpriteIfPresent(Engine::Image* image, const char* spriteName) {
+    if (image == nullptr) return;
+    if (Engine::SpritePtr sprite = GameScreenTheme::LoadGameSprite(spriteName)) image->SetSprite(std::move(sprite));
+}
+
+// The colour with its alpha replaced.
+Engine::Color WithAlpha(Engine::Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+// Height of an element in the root space of the window manager's canvas.
+float CanvasY(const Engine::RectTransform& rect) {
+    const Engine::Vec2 world = rect.GetWorldPosition();
+    return UIBase::WorldPosToUIPos({world.x, world.y, 0}).y;
+}
+
+Brickfold::Scripts::Proxies::UserProxy* Player() { return Brickfold::Scripts::GetUserProxy(); }
+
 }  // namespace
 
-void CoreGameView::OnInit() { FindElements(); }
+// ---- creation ----------------------------------------------------------------
 
-void CoreGameView::FindElements() {
+void CoreGameView::OnInit() {
+    BindElements();
+    AdaptToTallScreen();
+    if (bgMask != nullptr) bgMask->SetColor(GameScreenTheme::IsDarkMode() ? BG_DARK_CREATED : Engine::Color::White());
+    HandOverKeyboardAndRows();
+}
+
+void CoreGameView::BindElements() {
+    if (mElementsBound) return;
+    mElementsBound = true;
+    ResolveElements();
     ViewElements elements(GetGameObject(), UI_CLASS_NAME);
     vertGapLine = elements.Find<Engine::Image>("vertGapLine");
     horGapLine = elements.Find<Engine::Image>("horGapLine");
@@ -36,6 +141,15 @@ void CoreGameView::FindElements() {
     rightTopText = elements.Find<Engine::Text>("rightTopText");
     leftBottomText = elements.Find<Engine::Text>("leftBottomText");
     rightBottomText = elements.Find<Engine::Text>("rightBottomText");
+    leftTopLines = elements.FindAllBelow<Line>("leftTop");
+    rightTopLines = elements.FindAllBelow<Line>("rightTop");
+    leftBottomLines = elements.FindAllBelow<Line>("leftBottom");
+    rightBottomLines = elements.FindAllBelow<Line>("rightBottom");
+    for (auto [lines, name] : {std::pair{&leftTopLines, "leftTopLines"}, std::pair{&rightTopLines, "rightTopLines"},
+                               std::pair{&leftBottomLines, "leftBottomLines"},
+                               std::pair{&rightBottomLines, "rightBottomLines"}})
+        if (lines->size() != static_cast<size_t>(ConstDefine::MAX_GUESS_COUNT)) elements.MarkMissing(name);
+    keyboardController = elements.Find<KeyboardController>("keyboardController");
     tipsText = elements.Find<Engine::Text>("tipsText");
     tipsBg = elements.Find<Engine::Image>("tipsBg");
     theme = elements.Find<Engine::Toggle>("theme");
@@ -68,25 +182,275 @@ void CoreGameView::FindElements() {
     mMissingElements = elements.GetMissing();
 }
 
-void CoreGameView::OnRefresh(const UIObjects& /*args*/) {}
+bool CoreGameView::IsTallScreen() {
+    const CustomParam* param = CustomParam::Instance();
+    return param != nullptr && param->screenRatio > TALL_SCREEN_RATIO;
+}
 
-void CoreGameView::SkinUpdate() {}
+void CoreGameView::AdaptToTallScreen() {
+    if (!IsTallScreen() || keyboardBg == nullptr) return;
+    keyboardBg->GetGameObject()->Rect().anchoredPosition.y += TALL_SCREEN_KEYBOARD_RISE;
+}
 
-void CoreGameView::OnBackPressed() {}
+void CoreGameView::HandOverKeyboardAndRows() {
+    GameManager& game = GameManager::Instance();
+    game.keyboardController = keyboardController;
+    game.BuildAllLineRef(leftTopLines, rightTopLines, leftBottomLines, rightBottomLines);
+    game.allKeys.clear();
+    game.allLetterKeys.clear();
+    if (keyboardController == nullptr) return;
+    game.allKeys = keyboardController->CollectKeys();
+    for (KeyboardKey* key : game.allKeys)
+        if (key->GetKeyCharacter().size() == 1) game.allLetterKeys[key->GetKeyCharacter()] = key;
+}
 
-void CoreGameView::Update(float deltaSeconds) { UIWindowBase::Update(deltaSeconds); }
+// ---- per frame and back key --------------------------------------------------
 
-void CoreGameView::RefreshModeBtn() {}
-void CoreGameView::RefreshSkipBtn() {}
-void CoreGameView::ShowTips(const std::string& /*text*/) {}
-void CoreGameView::ShowAnswer(int /*wordPos*/) {}
-void CoreGameView::PlaySkipWords() {}
-void CoreGameView::RefreshRedTips() {}
-void CoreGameView::SetSettingRedTips(bool /*show*/) {}
-void CoreGameView::SetEventRedTip(bool /*show*/) {}
-void CoreGameView::RefreshThemeToggle() {}
-void CoreGameView::FitBoardArea() {}
-void CoreGameView::PlaceAnswerLabels() {}
+void CoreGameView::Update(float deltaSeconds) {
+    UIWindowBase::Update(deltaSeconds);
+    GameManager& game = GameManager::Instance();
+    if (game.GetGameState() == GameState::Running) game.SetGameTime(game.GetGameTime() + deltaSeconds);
+}
+
+void CoreGameView::OnBackPressed() {
+    UIManager* manager = UIManager::Instance();
+    if (manager != nullptr && manager->GetOpenedUINum() < 2) LogManager::Log("ExitView is not built yet");
+}
+
+// ---- refresh -----------------------------------------------------------------
+
+void CoreGameView::OnRefresh(const UIObjects& /*args*/) {
+    if (IsTallScreen()) FitBoardArea();
+    mAnswerPlaceTimer.Cancel();
+    mAnswerPlaceTimer = Engine::Scheduler::Main().NextFrame([this] { PlaceAnswerLabels(); }, GetGameObject());
+    RefreshEventElements();
+    RefreshRedTips();
+    RefreshThemeToggle();
+    RefreshModeBtn();
+    RefreshSkipBtn();
+    if (keyboardController != nullptr) keyboardController->RefreshEnterAndDeleteBtn();
+    SendNotification(NotiName::PLAY_GAME_BG_MUSIC);
+    SetActive(tipsText, false);
+}
+
+void CoreGameView::RefreshEventElements() {
+    const bool eventGame = GameManager::Instance().GetGameType() == GameType::Event;
+    SetActive(eventEntry, false);
+    SetActive(eventInfo, eventGame);
+    SetActive(normalNode, !eventGame);
+    SetActive(eventNode, eventGame);
+    SetActive(theme, true);
+    // The seasonal events decide here whether the event entry shows and
+    // whether their start or end dialog is due.
+    LogManager::Log("EventActivityManager is not built yet: no seasonal event entry");
+}
+
+void CoreGameView::RefreshRedTips() {
+    const auto* player = Player();
+    SetSettingRedTips(player != nullptr && player->GetHasNewAward());
+    const int64_t lastOpen = player != nullptr ? player->GetLastOpenLevelViewTime() : 0;
+    SetEventRedTip(lastOpen <= 0 || TimeTool::SpanADay(lastOpen, TimeTool::GetCurTimeStamp()));
+}
+
+void CoreGameView::SetSettingRedTips(bool show) {
+    SetActive(settingRedTip1, show);
+    SetActive(settingRedTip2, show);
+}
+
+void CoreGameView::SetEventRedTip(bool show) { SetActive(eventRedTip, show); }
+
+void CoreGameView::RefreshThemeToggle() {
+    if (theme != nullptr) theme->SetIsOn(GameScreenTheme::IsDarkMode());
+}
+
+void CoreGameView::RefreshModeBtn() {
+    const bool daily = GameManager::Instance().GetGameMode() == GameMode::Daily;
+    PaintModeButton(dailyBtn_Img, dailyBtnText, daily);
+    PaintModeButton(practiceBtn_Img, practiceBtnText, !daily);
+    SetActive(dailyRedPoint_Img, !OrvaneGame::SaveManager::Instance().HasPlayedTodayDailyGame());
+}
+
+void CoreGameView::PaintModeButton(Engine::Image* image, Engine::Text* text, bool selected) {
+    const bool dark = GameScreenTheme::IsDarkMode();
+    SetColorKeepingAlpha(image, selected ? MODE_SELECTED : (dark ? MODE_OTHER_DARK : MODE_OTHER_LIGHT));
+    SetColorKeepingAlpha(text, selected ? Engine::Color::White()
+                                        : (dark ? MODE_OTHER_TEXT_DARK : MODE_OTHER_TEXT_LIGHT));
+}
+
+void CoreGameView::RefreshSkipBtn() {
+    const GameManager& game = GameManager::Instance();
+    SetActive(skip, game.GetGameType() != GameType::Event && game.GetGameMode() == GameMode::Practice);
+}
+
+// ---- layout on tall screens --------------------------------------------------
+
+void CoreGameView::FitBoardArea() {
+    if (topBound == nullptr || bottomBound == nullptr || textZone == nullptr) return;
+    const float top = CanvasY(*topBound);
+    const float bottom = CanvasY(*bottomBound);
+    const float middle = CanvasY(*textZone);
+    LogManager::Log("topBoundY:", top, " bottomBoundY:", bottom, " textZoneY:", middle);
+    const float topDistance = std::fabs(top - middle);
+    const float bottomDistance = std::fabs(bottom - middle);
+    LogManager::Log("topDistance:", topDistance, " bottomDistance:", bottomDistance,
+                    " Dis: ", (topDistance - bottomDistance) * 0.5f);
+    textZone->anchoredPosition = {0, textZone->anchoredPosition.y + (topDistance - bottomDistance) * 0.5f};
+
+    const float boardHeight = std::fabs(top - CanvasY(*textZone)) - BOARD_FIT_MARGIN;
+    LogManager::Log("middleDis:", boardHeight);
+    // Boards keep their width and stay against the middle lines, the top
+    // pair above and the bottom pair below, with half the margin to spare.
+    const float offset = (boardHeight + BOARD_FIT_MARGIN) * 0.5f;
+    for (auto [board, sign] : {std::pair{leftTop, 1.0f}, std::pair{rightTop, 1.0f}, std::pair{leftBottom, -1.0f},
+                               std::pair{rightBottom, -1.0f}}) {
+        if (board == nullptr) continue;
+        board->sizeDelta.y = boardHeight;
+        board->anchoredPosition.y = sign * offset;
+    }
+    if (vertGapLine != nullptr)
+        vertGapLine->GetGameObject()->Rect().sizeDelta = {VERT_GAP_LINE_WIDTH,
+                                                          2 * boardHeight - VERT_GAP_LINE_SHORTFALL};
+}
+
+void CoreGameView::PlaceAnswerLabels() {
+    if (leftTop == nullptr || rightTop == nullptr || leftBottom == nullptr) return;
+    const Engine::Vec2 lt = leftTop->anchoredPosition, ltSize = leftTop->GetSize();
+    const Engine::Vec2 rt = rightTop->anchoredPosition, rtSize = rightTop->GetSize();
+    const Engine::Vec2 lb = leftBottom->anchoredPosition, lbSize = leftBottom->GetSize();
+    const float left = lt.x - ltSize.x / 2;
+    const float upper = lt.y + ltSize.y / 2;
+    const float lower = lb.y - lbSize.y / 2;
+    auto place = [](Engine::Image* label, Engine::Vec2 position) {
+        if (label != nullptr) label->GetGameObject()->Rect().anchoredPosition = position;
+    };
+    place(leftTopAnswer, {left, upper});
+    place(leftBottomAnswer, {left, lower});
+    place(rightTopAnswer, {rt.x + rtSize.x / 2, upper});
+    if (rightBottomAnswer != nullptr)
+        place(rightBottomAnswer, {rightBottomAnswer->GetGameObject()->Rect().anchoredPosition.x, lower});
+}
+
+// ---- tips and answers --------------------------------------------------------
+
+void CoreGameView::ShowTips(const std::string& text) {
+    if (tipsBg == nullptr || tipsText == nullptr) return;
+    const bool dark = GameScreenTheme::IsDarkMode();
+    tipsText->SetText(text);
+    SetActive(tipsText, true);
+    GameScreenTheme::SetSpriteOrColor(tipsBg, dark ? BUBBLE_DARK_SPRITE : BUBBLE_LIGHT_SPRITE,
+                                      dark ? TIPS_BG_DARK : Engine::Color::White(),
+                                      dark ? TIPS_BG_DARK : BUBBLE_LIGHT_FALLBACK);
+    tipsText->SetColor(dark ? Engine::Color::Black() : Engine::Color::White());
+    tipsBg->SetAlpha(0);
+    tipsText->SetAlpha(0);
+    Engine::GameObject* bubble = tipsBg->GetGameObject();
+    Engine::TweenManager::Main().KillTweensOf(bubble);
+    OrvaneAPIExtension::FadeToChildren(bubble, 1, TIPS_FADE_IN, Engine::Ease::Linear);
+    Delay(TIPS_SHOW_SECONDS, [this, bubble] {
+        Engine::TweenManager::Main().KillTweensOf(bubble);
+        // Once faded out the text is hidden as well, so a finished tip is
+        // no longer part of the screen.
+        OrvaneAPIExtension::FadeToChildren(bubble, 0, TIPS_FADE_OUT, Engine::Ease::Linear,
+                                           [this] { SetActive(tipsText, false); });
+    });
+}
+
+void CoreGameView::ShowAnswer(WordPos wordPos) {
+    const size_t index = static_cast<size_t>(wordPos) - 1;
+    const std::vector<Engine::Image*> labels = AnswerLabels();
+    const std::vector<Engine::Text*> texts = AnswerTexts();
+    if (!OrvaneGame::IsBoard(wordPos) || labels[index] == nullptr) return;
+    const bool dark = GameScreenTheme::IsDarkMode();
+    Engine::Image* label = labels[index];
+    GameScreenTheme::SetSpriteOrColor(label, dark ? BUBBLE_DARK_SPRITE : BUBBLE_LIGHT_SPRITE, Engine::Color::White(),
+                                      dark ? Engine::Color::White() : BUBBLE_LIGHT_FALLBACK);
+    label->SetAlpha(0);
+    if (Engine::Text* text = texts[index]) {
+        text->SetText(GameManager::Instance().GetWord(wordPos));
+        text->SetColor(WithAlpha(dark ? Engine::Color::Black() : Engine::Color::White(), 0));
+    }
+    Engine::TweenManager::Main().KillTweensOf(label->GetGameObject());
+    OrvaneAPIExtension::FadeToChildren(label->GetGameObject(), 1, ANSWER_FADE_IN, Engine::Ease::Linear);
+}
+
+void CoreGameView::FadeOutAnswers() {
+    for (Engine::Image* label : AnswerLabels()) {
+        if (label == nullptr) continue;
+        Engine::TweenManager::Main().KillTweensOf(label->GetGameObject());
+        OrvaneAPIExtension::FadeToChildren(label->GetGameObject(), 0, ANSWER_FADE_OUT, Engine::Ease::Linear);
+    }
+}
+
+void CoreGameView::ResetAllRows() {
+    for (const std::vector<Line*>* lines : {&leftTopLines, &rightTopLines, &leftBottomLines, &rightBottomLines})
+        for (Line* line : *lines) line->Reset();
+}
+
+void CoreGameView::PlaySkipWords() {
+    Engine::Sequence sequence = Engine::Sequence::Create(GetGameObject());
+    for (size_t i = 0; i < OrvaneGame::BOARD_ORDER.size(); ++i) {
+        const WordPos board = OrvaneGame::BOARD_ORDER[i];
+        sequence.AppendCallback([this, board] { ShowAnswer(board); });
+        sequence.AppendInterval(SKIP_REVEAL_WAITS[i]);
+    }
+    sequence.AppendCallback([this] {
+        FadeOutAnswers();
+        ResetAllRows();
+    });
+    sequence.AppendInterval(SKIP_AFTER_RESET_WAIT);
+    sequence.AppendCallback([] {
+        // A skipped game changes no statistics: it is simply dropped.
+        OrvaneGame::SaveManager::Instance().ClearSave();
+        // Unlocked before the new game: its key refresh resets the lock
+        // count, and an unlock after that would take the count below zero.
+        if (UIManager* manager = UIManager::Instance()) manager->UnlockTouch();
+        EventManager::Send(Brickfold::Scripts::GameEvents::StartNewGame{});
+    });
+}
+
+// ---- theme -------------------------------------------------------------------
+
+void CoreGameView::SkinUpdate() {
+    ApplyThemeColors();
+    RefreshModeBtn();
+    ReskinKeysAndRows();
+    ApplyThemeIcons();
+}
+
+void CoreGameView::ApplyThemeColors() {
+    const bool dark = GameScreenTheme::IsDarkMode();
+    SetColorKeepingAlpha(bgMask, dark ? BG_DARK : Engine::Color::White());
+    const Engine::Color gapLine = dark ? ConstDefine::DARK_GAP_LINE_COLOR : ConstDefine::LIGHT_GAP_LINE_COLOR;
+    SetColorKeepingAlpha(vertGapLine, gapLine);
+    SetColorKeepingAlpha(horGapLine, gapLine);
+    SetColorKeepingAlpha(keyboardBg, dark ? ConstDefine::DARK_KEYBOARD_COLOR : ConstDefine::LIGHT_KEYBOARD_COLOR);
+    if (backLevelBtn != nullptr)
+        SetColorKeepingAlpha(backLevelBtn->GetGameObject()->GetComponent<Engine::Image>(),
+                             dark ? BACK_LEVEL_DARK : BACK_LEVEL_LIGHT);
+    SetColorKeepingAlpha(eventInfo, dark ? EVENT_INFO_DARK : Engine::Color::Black());
+}
+
+void CoreGameView::ApplyThemeIcons() {
+    const bool dark = GameScreenTheme::IsDarkMode();
+    const char* settingSprite = dark ? "tex_setting_d" : "tex_setting_l";
+    SetSpriteIfPresent(settting_Img, settingSprite);
+    if (eventSetting != nullptr)
+        SetSpriteIfPresent(eventSetting->GetGameObject()->GetComponent<Engine::Image>(), settingSprite);
+    SetSpriteIfPresent(statistics_Img, dark ? "tex_statistics_d" : "tex_statistics_l");
+    if (skip != nullptr)
+        SetSpriteIfPresent(skip->GetGameObject()->GetComponent<Engine::Image>(), dark ? "tex_skip_d" : "tex_skip_l");
+}
+
+void CoreGameView::ReskinKeysAndRows() {
+    if (keyboardController != nullptr)
+        for (KeyboardKey* key : keyboardController->CollectKeys()) key->UpdateSkin();
+    for (const std::vector<Line*>* lines : {&leftTopLines, &rightTopLines, &leftBottomLines, &rightBottomLines}) {
+        for (Line* line : *lines) {
+            line->RefreshLetterSquares();
+            line->RefreshLetterSpots();
+        }
+    }
+}
 
 std::vector<Engine::Image*> CoreGameView::AnswerLabels() const {
     return {leftTopAnswer, rightTopAnswer, leftBottomAnswer, rightBottomAnswer};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "engine/Scheduler.h"
 #include "ui/UIWindowBase.h"
 
@@ -116,9 +117,8 @@ public:
     void RefreshSkipBtn();
     // Shows the tip bubble with text and fades it out two seconds later.
     void ShowTips(const std::string& text);
-    // Fades in the answer label of one board (WordPos value 1..4) with the
-    // board's word.
-    void ShowAnswer(int wordPos);
+    // Fades in the answer label of one board with the board's word.
+    void ShowAnswer(OrvaneGame::WordPos wordPos);
     // The skip sequence: reveals the four answers one after another, fades
     // them out, clears every row, then clears the save and starts a new
     // game. Touch is locked by the caller and unlocked at the end.
@@ -135,6 +135,9 @@ public:
     // Puts the answer labels at the outer corners of the board area.
     void PlaceAnswerLabels();
 
+    // Finds the elements by name, once (the mediator, registered before
+    // the window's own initialisation, may ask first).
+    void BindElements();
     // Names of the elements the template lacked when the window was created.
     const std::vector<std::string>& GetMissingElements() const { return mMissingElements; }
 
@@ -143,8 +146,10 @@ public:
     std::vector<Engine::Text*> AnswerTexts() const;
 
 private:
+    static bool IsTallScreen();
+
     std::vector<std::string> mMissingElements;
-    void FindElements();
+    bool mElementsBound = false;
     void AdaptToTallScreen();
     void HandOverKeyboardAndRows();
     void RefreshEventElements();

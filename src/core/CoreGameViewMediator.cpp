@@ -1,32 +1,134 @@
 #include "core/CoreGameViewMediator.h"
 
+#include <string>
+
+#include "app/GameTypes.h"
+#include "app/LogManager.h"
 #include "app/NotiName.h"
+#include "content/BrickfoldConst.h"
+#include "content/OrvaneAPIExtension.h"
 #include "core/CoreGameView.h"
+#include "core/GameManager.h"
+#include "core/GameScreenTheme.h"
+#include "core/KeyboardController.h"
+#include "engine/Button.h"
+#include "engine/Toggle.h"
+#include "player/UserProxy.h"
+#include "ui/UIManager.h"
 
 namespace Orvane::UI {
 
 using Brickfold::Scripts::NotiName;
+using OrvaneGame::GameManager;
+using OrvaneGame::GameMode;
 
 CoreGameViewMediator::CoreGameViewMediator(CoreGameView* view) : Mediator(NAME, view) {}
 
 CoreGameView* CoreGameViewMediator::GetView() const { return GetViewComponentAs<CoreGameView>(); }
 
 std::vector<std::string> CoreGameViewMediator::ListNotificationInterests() const {
-    return {NotiName::UPDATE_TIPS_TEXT,    NotiName::UPDATE_MODE_BTN,   NotiName::UPDATE_SKIP_BTN,
-            NotiName::UPDATE_ENTER_DELETE_BTN_POS, NotiName::UPDATE_AWARD_TIPS, NotiName::UPDATE_EVENT_REDTIP,
+    return {NotiName::UPDATE_TIPS_TEXT,
+            NotiName::UPDATE_MODE_BTN,
+            NotiName::UPDATE_SKIP_BTN,
+            NotiName::UPDATE_ENTER_DELETE_BTN_POS,
+            NotiName::UPDATE_AWARD_TIPS,
+            NotiName::UPDATE_EVENT_REDTIP,
             NotiName::UPDATE_MAIN_THEME_STATE};
 }
 
-void CoreGameViewMediator::HandleNotification(const Notification& /*notification*/) {}
-void CoreGameViewMediator::OnRegister() {}
+void CoreGameViewMediator::HandleNotification(const Notification& notification) {
+    CoreGameView* view = GetView();
+    if (view == nullptr) return;
+    const std::string& name = notification.GetName();
+    if (name == NotiName::UPDATE_TIPS_TEXT) {
+        if (const auto* text = notification.GetBodyAs<std::string>()) view->ShowTips(*text);
+    } else if (name == NotiName::UPDATE_MODE_BTN) {
+        view->RefreshModeBtn();
+    } else if (name == NotiName::UPDATE_SKIP_BTN) {
+        view->RefreshSkipBtn();
+    } else if (name == NotiName::UPDATE_ENTER_DELETE_BTN_POS) {
+        if (view->keyboardController != nullptr) view->keyboardController->RefreshEnterAndDeleteBtn();
+    } else if (name == NotiName::UPDATE_AWARD_TIPS) {
+        const auto* player = Brickfold::Scripts::GetUserProxy();
+        view->SetSettingRedTips(player != nullptr && player->GetHasNewAward());
+    } else if (name == NotiName::UPDATE_EVENT_REDTIP) {
+        if (const auto* show = notification.GetBodyAs<bool>())
+            view->SetEventRedTip(*show);
+        else
+            view->RefreshRedTips();
+    } else if (name == NotiName::UPDATE_MAIN_THEME_STATE) {
+        view->RefreshThemeToggle();
+    }
+}
+
+void CoreGameViewMediator::OnRegister() {
+    CoreGameView* view = GetView();
+    if (view == nullptr) return;
+    view->BindElements();
+    auto onTap = [this](Engine::Button* button, void (CoreGameViewMediator::*action)()) {
+        mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(button).Subscribe(
+            [this, action](const Engine::Unit&) { (this->*action)(); });
+    };
+    onTap(view->setting, &CoreGameViewMediator::OnSettingClick);
+    onTap(view->eventSetting, &CoreGameViewMediator::OnSettingClick);
+    onTap(view->statistics, &CoreGameViewMediator::OnStatisticsClick);
+    onTap(view->skip, &CoreGameViewMediator::OnSkipClick);
+    onTap(view->dailyBtn, &CoreGameViewMediator::OnDailyClick);
+    onTap(view->practiceBtn, &CoreGameViewMediator::OnPracticeClick);
+    onTap(view->eventEntry, &CoreGameViewMediator::OnEventEntryClick);
+    onTap(view->backLevelBtn, &CoreGameViewMediator::OnBackLevelClick);
+    if (view->theme != nullptr) {
+        mSubscriptions += view->theme->OnValueChanged().Subscribe([this](const bool& on) { OnThemeValueChanged(on); });
+        // A toggle stream reports the toggle's state when it is subscribed;
+        // that first value is only the starting point.
+        OnThemeValueChanged(view->theme->GetIsOn());
+    }
+}
+
 void CoreGameViewMediator::OnRemove() { mSubscriptions.Dispose(); }
-void CoreGameViewMediator::OnSettingClick() {}
-void CoreGameViewMediator::OnStatisticsClick() {}
-void CoreGameViewMediator::OnSkipClick() {}
-void CoreGameViewMediator::OnDailyClick() {}
-void CoreGameViewMediator::OnPracticeClick() {}
-void CoreGameViewMediator::OnEventEntryClick() {}
-void CoreGameViewMediator::OnBackLevelClick() {}
-void CoreGameViewMediator::OnThemeValueChanged(bool /*darkMode*/) {}
+
+void CoreGameViewMediator::OnSettingClick() { LogManager::Log("SettingViewUI is not built yet"); }
+
+void CoreGameViewMediator::OnStatisticsClick() { LogManager::Log("GameStatisticsView is not built yet"); }
+
+void CoreGameViewMediator::OnSkipClick() {
+    CoreGameView* view = GetView();
+    if (view == nullptr || !GameManager::Instance().IsInputWord()) return;
+    if (UIManager* manager = UIManager::Instance()) manager->LockTouch();
+    view->PlaySkipWords();
+}
+
+void CoreGameViewMediator::OnDailyClick() {
+    GameManager::Instance().ChangeGameMode(GameMode::Daily);
+    if (CoreGameView* view = GetView()) view->RefreshModeBtn();
+}
+
+void CoreGameViewMediator::OnPracticeClick() {
+    GameManager::Instance().ChangeGameMode(GameMode::Practice);
+    if (CoreGameView* view = GetView()) view->RefreshModeBtn();
+}
+
+void CoreGameViewMediator::OnEventEntryClick() { LogManager::Log("LevelView is not built yet"); }
+
+void CoreGameViewMediator::OnBackLevelClick() {
+    // Closing the game screen with no event map to show would leave the
+    // player on an empty screen: the screen stays until the map exists.
+    LogManager::Log("LevelView is not built yet");
+}
+
+void CoreGameViewMediator::OnThemeValueChanged(bool darkMode) {
+    if (themeToggleCount++ == 0) return;
+    LogManager::Log("DarMode开启: ", darkMode);
+    auto* player = Brickfold::Scripts::GetUserProxy();
+    const bool changed = GameScreenTheme::IsDarkMode() != darkMode;
+    if (player != nullptr) player->SetDarkMode(darkMode);
+    CoreGameView* view = GetView();
+    if (view != nullptr && view->theme != nullptr) view->theme->SetIsOnWithoutNotify(darkMode);
+    if (view != nullptr) view->RefreshModeBtn();
+    if (!changed) return;
+    SendNotification(NotiName::PLAY_SOUND, std::string(Brickfold::BrickfoldConst::Res::SND_UI_CLICK));
+    if (UIManager* manager = UIManager::Instance()) manager->SkinUpdate();
+    GameManager::Instance().RefreshKeyboard();
+}
 
 }  // namespace Orvane::UI

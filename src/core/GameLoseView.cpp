@@ -1,12 +1,16 @@
 #include "core/GameLoseView.h"
 
+#include "app/NotiName.h"
+#include "content/BrickfoldConst.h"
 #include "core/GameLoseViewMediator.h"
+#include "core/GameResultPlates.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UIHelper.h"
 
 namespace Orvane::UI {
 
@@ -15,9 +19,12 @@ const bool kRegistered =
     UIClassRegistry::RegisterWindow<GameLoseView>() && UIClassRegistry::RegisterMediator<GameLoseView, GameLoseViewMediator>();
 }  // namespace
 
-void GameLoseView::OnInit() { FindElements(); }
+void GameLoseView::OnInit() { BindElements(); }
 
-void GameLoseView::FindElements() {
+void GameLoseView::BindElements() {
+    if (mElementsBound) return;
+    mElementsBound = true;
+    ResolveElements();
     ViewElements elements(GetGameObject(), UI_CLASS_NAME);
     nextWordBtn = elements.Find<Engine::Button>("nextWordBtn");
     reviveBtn = elements.Find<Engine::Button>("reviveBtn");
@@ -35,9 +42,14 @@ void GameLoseView::FindElements() {
     mMissingElements = elements.GetMissing();
 }
 
-void GameLoseView::OnOpen() { UIWindowBase::OnOpen(); }
+void GameLoseView::OnOpen() {
+    UIWindowBase::OnOpen();
+    SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
+                     std::string(Brickfold::BrickfoldConst::Res::SND_GAME_LOSE));
+    GameResultPlates::Fill(Plates(), NumTexts());
+}
 
-void GameLoseView::SkinUpdate() {}
+void GameLoseView::SkinUpdate() { UIHelper::ChangeImages(allImages); }
 
 std::vector<Engine::Image*> GameLoseView::Plates() const {
     return {leftTopImage, rightTopImage, leftBottomImage, rightBottomImage};

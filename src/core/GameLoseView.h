@@ -41,6 +41,9 @@ public:
     // The player has to choose: revive or give up.
     void OnBackPressed() override {}
 
+    // Finds the elements by name, once (the mediator, registered before
+    // the window's own initialisation, may ask first).
+    void BindElements();
     // Names of the elements the template lacked when the window was created.
     const std::vector<std::string>& GetMissingElements() const { return mMissingElements; }
 
@@ -49,7 +52,7 @@ public:
 
 private:
     std::vector<std::string> mMissingElements;
-    void FindElements();
+    bool mElementsBound = false;
 };
 
 }  // namespace Orvane::UI

@@ -1,23 +1,68 @@
 #include "core/GameWinView.h"
 
+#include "app/GameTypes.h"
+#include "app/LogManager.h"
+#include "app/NotiName.h"
+#include "content/BrickfoldConst.h"
+#include "core/GameManager.h"
+#include "core/GameResultPlates.h"
+#include "core/GameScreenTheme.h"
 #include "core/GameWinViewMediator.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "player/SaveManager.h"
+#include "player/UserProxy.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UIHelper.h"
 
 namespace Orvane::UI {
 
 namespace {
+
 const bool kRegistered =
     UIClassRegistry::RegisterWindow<GameWinView>() && UIClassRegistry::RegisterMediator<GameWinView, GameWinViewMediator>();
+
+using OrvaneGame::GameManager;
+using OrvaneGame::GameMode;
+
+constexpr const char* BETTER_LUCK = "Better Luck Next Time!";
+constexpr const char* PLAYING_GREAT = "You are playing great!";
+constexpr const char* PRACTICE_MODE = "Practice Mode";
+constexpr const char* NEXT_WORD = "Next Word";
+
+constexpr Engine::Color BG_DARK{0.17f, 0.17f, 0.27f};
+constexpr Engine::Color BG_LIGHT{0.2f, 0.66f, 1.0f};
+constexpr Engine::Color BIAS_BAR_DARK{0.25f, 0.53f, 0.94f};
+constexpr Engine::Color BIAS_BAR_LIGHT{0.19f, 0.92f, 0.9f};
+constexpr Engine::Color GUESS_INFO_DARK{0.36f, 0.44f, 0.28f};
+constexpr Engine::Color GUESS_INFO_LIGHT{0.6f, 0.87f, 1.0f};
+
+void SetColorKeepingAlpha(Engine::Graphic* graphic, Engine::Color color) {
+    if (graphic == nullptr) return;
+    color.a = graphic->GetAlpha();
+    graphic->SetColor(color);
+}
+
+void SetText(Engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+void SetSpriteIfPresent(Engine::Image* image, const char* spriteName) {
+    if (image == nullptr) return;
+    if (Engine::SpritePtr sprite = GameScreenTheme::LoadGameSprite(spriteName)) image->SetSprite(std::move(sprite));
+}
+
 }  // namespace
 
-void GameWinView::OnInit() { FindElements(); }
+void GameWinView::OnInit() { BindElements(); }
 
-void GameWinView::FindElements() {
+void GameWinView::BindElements() {
+    if (mElementsBound) return;
+    mElementsBound = true;
+    ResolveElements();
     ViewElements elements(GetGameObject(), UI_CLASS_NAME);
     title = elements.Find<Engine::Text>("title");
     leftTopText = elements.Find<Engine::Text>("leftTopText");
@@ -47,13 +92,59 @@ void GameWinView::FindElements() {
     mMissingElements = elements.GetMissing();
 }
 
-void GameWinView::OnOpen() { UIWindowBase::OnOpen(); }
+void GameWinView::OnOpen() {
+    UIWindowBase::OnOpen();
+    if (share != nullptr) share->GetGameObject()->SetActive(true);
+    // A daily save stays: it records that today's puzzle is finished.
+    if (GameManager::Instance().GetGameMode() != GameMode::Daily) OrvaneGame::SaveManager::Instance().ClearSave();
+    ShowResult();
+    SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
+                     std::string(Brickfold::BrickfoldConst::Res::SND_GAME_WIN));
+    AskNotificationPermissionLater();
+}
+
+void GameWinView::ShowResult() {
+    const GameManager& game = GameManager::Instance();
+    const int solved = game.GetCorrectWordNum();
+    if (vfx != nullptr) vfx->SetActive(solved == 4);
+    SetText(guessInfo, solved == 4 ? PLAYING_GREAT : BETTER_LUCK);
+    SetText(title, TitleFor(solved));
+
+    const std::vector<Engine::Text*> words = WordTexts();
+    for (size_t i = 0; i < words.size(); ++i) SetText(words[i], game.GetWord(OrvaneGame::BOARD_ORDER[i]));
+    GameResultPlates::Fill(Plates(), NumTexts());
+
+    if (solved == 4) LogManager::Log("RateController is not built yet: no rating prompt");
+    SetText(nextWordBtnText, game.GetGameMode() == GameMode::Daily ? PRACTICE_MODE : NEXT_WORD);
+}
+
+void GameWinView::AskNotificationPermissionLater() {
+    mPromptTimer.Cancel();
+    mPromptTimer = Delay(NOTIFICATION_PROMPT_DELAY, [] {
+        const auto* proxy = Brickfold::Scripts::GetUserProxy();
+        if (proxy == nullptr || proxy->GetWinRound() + proxy->GetWinDailyGameRound() <= 1 || proxy->GetPopNoti())
+            return;
+        // Left to the platform bridge: the flag stays unset until it can ask.
+        LogManager::Log("NativeManager is not built yet: no notification permission request");
+    });
+}
 
 void GameWinView::OnClose() {
+    mPromptTimer.Cancel();
     if (vfx != nullptr) vfx->SetActive(false);
 }
 
-void GameWinView::SkinUpdate() {}
+void GameWinView::SkinUpdate() {
+    const bool dark = GameScreenTheme::IsDarkMode();
+    SetColorKeepingAlpha(bg, dark ? BG_DARK : BG_LIGHT);
+    SetColorKeepingAlpha(biasBar, dark ? BIAS_BAR_DARK : BIAS_BAR_LIGHT);
+    SetColorKeepingAlpha(guessInfo, dark ? GUESS_INFO_DARK : GUESS_INFO_LIGHT);
+    UIHelper::ChangeImages(allImages);
+    if (GameScreenTheme::IsBlindMode()) {
+        SetSpriteIfPresent(titleBg, dark ? "tex_best_title_bg_d" : "tex_best_title_bg_l");
+        SetSpriteIfPresent(guessInfoBg, dark ? "tex_win_blue_d" : "tex_win_blue_l");
+    }
+}
 
 const char* GameWinView::TitleFor(int correctWordNum) {
     switch (correctWordNum) {

@@ -63,6 +63,9 @@ public:
     // The result stays until its next button is tapped.
     void OnBackPressed() override {}
 
+    // Finds the elements by name, once (the mediator, registered before
+    // the window's own initialisation, may ask first).
+    void BindElements();
     // Names of the elements the template lacked when the window was created.
     const std::vector<std::string>& GetMissingElements() const { return mMissingElements; }
 
@@ -76,7 +79,7 @@ public:
 
 private:
     std::vector<std::string> mMissingElements;
-    void FindElements();
+    bool mElementsBound = false;
     void ShowResult();
     void AskNotificationPermissionLater();
 

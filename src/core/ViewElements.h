@@ -37,6 +37,8 @@ public:
         return found;
     }
 
+    // Records an element that is there but not as the window needs it.
+    void MarkMissing(std::string_view name) { AddMissing(name); }
     const std::vector<std::string>& GetMissing() const { return mMissing; }
     // One log line naming the missing elements, when there are any.
     void LogMissing() const;

@@ -1,0 +1,146 @@
+// The result and lose windows at the end of real games played on the game
+// screen: titles, words, plates and guess counts, the next-game button by
+// mode, giving up and the revive that waits for the ads.
+
+#include <gmock/gmock.h>
+
+#include "ScreenFixture.h"
+#include "engine/Button.h"
+
+namespace ScreenTests {
+namespace {
+
+class GameResultViewTest : public ScreenFixture {
+protected:
+    // Ends the game's one-second timer and the window's enter animation.
+    void WaitForWindow() { Step(2.0); }
+
+    void ExpectPlates(const std::vector<Engine::Image*>& plates, const std::vector<Engine::Text*>& numbers,
+                      const std::vector<bool>& solved) {
+        for (size_t i = 0; i < OrvaneGame::BOARD_ORDER.size(); ++i) {
+            const WordPos board = OrvaneGame::BOARD_ORDER[i];
+            EXPECT_EQ(SpriteOf(plates[i]), solved[i] ? "tex_win_word_bg" : "tex_lose_word_bg") << i;
+            EXPECT_EQ(Shown(numbers[i]), solved[i]) << i;
+            EXPECT_EQ(numbers[i]->GetText(), std::to_string(Game().GetGuessCount(board))) << i;
+        }
+    }
+};
+
+TEST_F(GameResultViewTest, BothWindowsBindEveryElementOfTheirTemplates) {
+    StartPractice();
+    GameWinView* win = ui->OpenUIWindow<GameWinView>({}, false);
+    ASSERT_NE(win, nullptr);
+    EXPECT_THAT(win->GetMissingElements(), ::testing::IsEmpty());
+    GameLoseView* lose = ui->OpenUIWindow<GameLoseView>({}, false);
+    ASSERT_NE(lose, nullptr);
+    EXPECT_THAT(lose->GetMissingElements(), ::testing::IsEmpty());
+    EXPECT_FALSE(win->allImages.empty());
+    EXPECT_FALSE(lose->allImages.empty());
+}
+
+TEST_F(GameResultViewTest, APracticeWinShowsExcellentTheWordsAndTheCountsAndNextWordStartsANewGame) {
+    StartPractice();
+    const auto words = Game().GetRandWordDict();
+    SolveAllAfter(2);
+    WaitForWindow();
+    GameWinView* win = WinView();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->title->GetText(), "Excellent");
+    EXPECT_EQ(win->guessInfo->GetText(), "You are playing great!");
+    EXPECT_TRUE(win->vfx->IsActiveInHierarchy());
+    EXPECT_TRUE(Shown(win->share));
+    EXPECT_EQ(win->nextWordBtnText->GetText(), "Next Word");
+    const std::vector<Engine::Text*> texts = win->WordTexts();
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->GetText(), words.at(OrvaneGame::BOARD_ORDER[i]));
+    ExpectPlates(win->Plates(), win->NumTexts(), {true, true, true, true});
+    EXPECT_EQ(win->leftTopNumText->GetText(), "3");
+    EXPECT_EQ(win->rightBottomNumText->GetText(), "6");
+    EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_game_win.mp3"), 1u);
+    EXPECT_FALSE(OrvaneGame::SaveManager::Instance().IsPracticeDataValid());
+
+    ASSERT_TRUE(Tap(win->nextWordBtn));
+    EXPECT_EQ(WinView(), nullptr);
+    EXPECT_FALSE(win->vfx->GetActiveSelf());
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Practice);
+    EXPECT_NE(Game().GetRandWordDict(), words);
+    EXPECT_EQ(notifications->Count("refresh.game.ui.when.restart"), 1u);
+}
+
+TEST_F(GameResultViewTest, ADailyLossWithThreeSolvedIsSoCloseAndItsButtonSwitchesToPractice) {
+    StartDaily();
+    LoseWithThreeSolved();
+    WaitForWindow();
+    EXPECT_EQ(LoseView(), nullptr) << "a daily loss has no revive";
+    GameWinView* win = WinView();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->title->GetText(), "So Close!");
+    EXPECT_EQ(win->guessInfo->GetText(), "Better Luck Next Time!");
+    EXPECT_FALSE(win->vfx->IsActiveInHierarchy());
+    ExpectPlates(win->Plates(), win->NumTexts(), {true, true, true, false});
+    EXPECT_EQ(win->nextWordBtnText->GetText(), "Practice Mode");
+    EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_game_win.mp3"), 1u);
+    EXPECT_TRUE(OrvaneGame::SaveManager::Instance().IsDailyDataValid()) << "the finished daily game stays saved";
+
+    const size_t modeUpdates = notifications->Count("update.mode.btn");
+    ASSERT_TRUE(Tap(win->nextWordBtn));
+    EXPECT_EQ(WinView(), nullptr);
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Practice);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_GT(notifications->Count("update.mode.btn"), modeUpdates);
+}
+
+TEST_F(GameResultViewTest, TitlesFollowTheNumberOfSolvedBoards) {
+    EXPECT_STREQ(GameWinView::TitleFor(4), "Excellent");
+    EXPECT_STREQ(GameWinView::TitleFor(3), "So Close!");
+    EXPECT_STREQ(GameWinView::TitleFor(2), "Good!");
+    EXPECT_STREQ(GameWinView::TitleFor(1), "Not Bad!");
+    EXPECT_STREQ(GameWinView::TitleFor(0), "Not Bad!");
+}
+
+TEST_F(GameResultViewTest, GivingUpCountsThePracticeLossOnceAndTheResultLeadsToANewGame) {
+    StartPractice();
+    const int played = player->GetTotalPlayedRound();
+    player->SetCurrentStreak(3);
+    LoseWithThreeSolved();
+    WaitForWindow();
+    GameLoseView* lose = LoseView();
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(WinView(), nullptr);
+    EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_game_lose.mp3"), 1u);
+    ExpectPlates(lose->Plates(), lose->NumTexts(), {true, true, true, false});
+    EXPECT_EQ(player->GetTotalPlayedRound(), played) << "not counted before the player gives up";
+
+    ASSERT_TRUE(Tap(lose->nextWordBtn));
+    EXPECT_EQ(player->GetTotalPlayedRound(), played + 1);
+    EXPECT_EQ(player->GetCurrentStreak(), 0);
+    EXPECT_FALSE(OrvaneGame::SaveManager::Instance().IsPracticeDataValid());
+    EXPECT_EQ(LoseView(), nullptr);
+    Step(1.0);
+    GameWinView* win = WinView();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->title->GetText(), "So Close!");
+    ExpectPlates(win->Plates(), win->NumTexts(), {true, true, true, false});
+
+    const auto words = Game().GetRandWordDict();
+    ASSERT_TRUE(Tap(win->nextWordBtn));
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_NE(Game().GetRandWordDict(), words);
+    EXPECT_EQ(player->GetTotalPlayedRound(), played + 1);
+}
+
+TEST_F(GameResultViewTest, ReviveWaitsForTheAdsAndLeavesTheLoseWindowOpen) {
+    StartPractice();
+    LoseWithThreeSolved();
+    WaitForWindow();
+    GameLoseView* lose = LoseView();
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(Tap(lose->reviveBtn));
+    EXPECT_EQ(LoseView(), lose);
+    EXPECT_EQ(Game().GetGameState(), GameState::Lose);
+    EXPECT_EQ(log.Count({"GameAdsManager is not built yet"}), 1u);
+    EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_ui_click.mp3"), 1u);
+}
+
+}  // namespace
+}  // namespace ScreenTests
