@@ -1,0 +1,97 @@
+#pragma once
+
+// A fresh world for each start-up test: an empty scene, no singletons,
+// timers, tweens, facade registrations or lifecycle subscriptions left from
+// before, the player data in a folder of its own, the clock pinned to
+// 2024-03-15 10:00 UTC, and the game's staged assets.
+
+#include <gtest/gtest.h>
+
+#include "app/EventManager.h"
+#include "app/GameFacade.h"
+#include "app/MonoSingletonBase.h"
+#include "app/ResPool.h"
+#include "core/CoreGameView.h"
+#include "core/GameManager.h"
+#include "engine/Application.h"
+#include "engine/AssetStore.h"
+#include "engine/Clock.h"
+#include "engine/Frame.h"
+#include "engine/Input.h"
+#include "engine/SaveStore.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/TweenManager.h"
+#include "player/SaveManager.h"
+#include "startup/GameEntry.h"
+#include "startup/GameFacadeController.h"
+#include "startup/InitEntry.h"
+#include "startup/StageLoader.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "ui/UIHelper.h"
+#include "ui/UIManager.h"
+#include "ui/UISystemEvent.h"
+
+namespace StartupTest {
+
+class StartupFixture : public ::testing::Test {
+protected:
+    static constexpr double MARCH_15_10AM_UTC = 1710496800;
+
+    void SetUp() override {
+        ResetWorld();
+        Engine::Clock::SetNow(MARCH_15_10AM_UTC);
+        ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
+    }
+
+    void TearDown() override {
+        ResetWorld();
+        Engine::Clock::UseSystemTime();
+    }
+
+    static void ResetWorld() {
+        Engine::Scene::Current().Clear();
+        Orvane::MonoSingletonBase::ResetForTests();
+        Engine::Scheduler::Main().Clear();
+        Engine::TweenManager::Main().Clear();
+        Engine::Input::Main().EndFrame();
+        Engine::AssetStore::Main().ClearCache();
+        Brickfold::Pool::ResPool::Clear();
+        Orvane::UI::UISystemEvent::Clear();
+        Orvane::UI::UIHelper::Clear();
+        Brickfold::Scripts::GameFacade::ResetForTests();
+        Brickfold::Scripts::GameFacadeController::ResetForTests();
+        Brickfold::Scripts::InitEntry::ResetForTests();
+        Engine::Application::Main().ResetForTests();
+        Orvane::EventManager::ResetForTests();
+        OrvaneGame::SaveManager::Instance().ResetForTests();
+        OrvaneGame::GameManager::Instance().ResetForTests();
+    }
+
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::Frame::Step(Engine::Frame::kFixedStep);
+    }
+
+    // The whole start-up from the loading stage; true once the first game
+    // has started (within 30 s of game time).
+    static bool StartUp() {
+        if (Brickfold::Scripts::StageLoader::LoadLoadingStage() == nullptr) return false;
+        for (int frame = 0; frame < 30 * 60; ++frame) {
+            const auto* entry = Brickfold::Scripts::GameEntry::Instance();
+            if (entry != nullptr && entry->IsGameStarted()) return true;
+            Frames(1);
+        }
+        return false;
+    }
+
+    static bool IsGameScreenOpen() {
+        auto* ui = Orvane::UI::UIManager::Instance();
+        return ui != nullptr && ui->GetUI<Orvane::UI::CoreGameView>() != nullptr;
+    }
+
+    TestSupport::TempDir data{"startup"};
+    TestSupport::LogCapture log;
+};
+
+}  // namespace StartupTest
