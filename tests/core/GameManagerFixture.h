@@ -151,7 +151,7 @@ protected:
         std::string dictionary;
         for (const auto* list : {&PRACTICE, &MISSES})
             for (const std::string& word : *list) dictionary += word + "\n";
-        for (const char* word : {"BABES", "BOBBY", "EERIE", "KEBAB"}) dictionary += std::string(word) + "\n";
+        for (const char* word : {"BABES", "BOBBY", "EERIE", "KEBAB", "AMBER"}) dictionary += std::string(word) + "\n";
         std::string practice;
         for (const std::string& word : PRACTICE) practice += word + "\n";
         assets.Write("Assets/Resources/WordDicEN5.txt", dictionary);

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameManagerFixture.h"
+#include "app/ConstDefine.h"
+#include "engine/Template.h"
+
+namespace GameTests {
+namespace {
+
+using Brickfold::Scripts::ConstDefine;
+
+// Daily boards of START_TIME: MOUTH, ABBEY, PLUSH, CRANE. Against ABBEY
+// (RightTop) the guess BABES marks 1 1 2 2 0.
+constexpr WordPos ABBEY_BOARD = WordPos::RightTop;
+const std::vector<int> BABES_ON_ABBEY = {1, 1, 2, 2, 0};
+
+class LineTest : public GameFixture {
+protected:
+    std::vector<std::string> SpriteNames(Line* row) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 5; ++i) names.push_back(row->GetSquareSpriteName(i));
+        return names;
+    }
+    std::vector<Engine::Color> SquareColors(Line* row) {
+        std::vector<Engine::Color> colors;
+        for (Engine::Image* square : row->letterSquares) colors.push_back(square->GetColor());
+        return colors;
+    }
+    std::vector<Engine::Color> LetterColors(Line* row) {
+        std::vector<Engine::Color> colors;
+        for (Engine::Text* letter : row->letterSpots) colors.push_back(letter->GetColor());
+        return colors;
+    }
+    void Retheme() {
+        for (auto& [wordPos, boardRows] : rows)
+            for (Line* row : boardRows) {
+                row->RefreshLetterSquares();
+                row->RefreshLetterSpots();
+            }
+    }
+};
+
+TEST_F(LineTest, TheCurrentRowOfEveryBoardShowsTheTypedLettersWithBorders) {
+    StartDaily();
+    Type("CR");
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
+        Line* row = Row(wordPos, 0);
+        EXPECT_EQ(row->GetCurWord(), "CR");
+        EXPECT_EQ(row->letterSpots[1]->GetText(), "R");
+        EXPECT_EQ(row->letterSpots[1]->GetColor(), Engine::Color::Black());
+        EXPECT_EQ(row->letterSpots[2]->GetText(), "");
+        EXPECT_TRUE(row->borderes[1]->GetGameObject()->GetActiveSelf());
+        EXPECT_FALSE(row->borderes[2]->GetGameObject()->GetActiveSelf());
+        EXPECT_EQ(Row(wordPos, 1)->GetCurWord(), "");
+    }
+    player->SetDarkMode(true);
+    Tap("A");
+    EXPECT_EQ(Row(WordPos::LeftTop, 0)->letterSpots[2]->GetColor(), ConstDefine::KEYBOARD_DARK_COLOR);
+}
+
+TEST_F(LineTest, AWordOutsideTheListIsRefusedWithATipAndAShakeAndStaysForEditing) {
+    StartDaily();
+    Line* row = Row(WordPos::LeftTop, 0);
+    const Engine::Vec2 start = row->GetGameObject()->Rect().anchoredPosition;
+    Submit("XXXXX");
+    EXPECT_EQ(notifications->Count("update.tips.text", "Not in word list"), 4u);
+    EXPECT_TRUE(Engine::TweenManager::Main().IsTweening(row->GetGameObject()));
+    EXPECT_EQ(row->GetCurWord(), "XXXXX");
+    EXPECT_FALSE(row->GetStopUpdate());
+    EXPECT_EQ(Game().GetGuessCount(), 0);
+    EXPECT_EQ(Game().GetCurLine(WordPos::LeftTop), row);
+
+    Step(1);
+    EXPECT_EQ(row->GetGameObject()->Rect().anchoredPosition, start) << "the shake settles where it began";
+    Tap("Backspace");
+    EXPECT_EQ(row->GetCurWord(), "XXXX");
+}
+
+TEST_F(LineTest, AnAcceptedRowIsColouredByItsMarksAndFrozen) {
+    StartDaily();
+    Submit("BABES");
+    Line* row = Row(ABBEY_BOARD, 0);
+    EXPECT_TRUE(row->GetStopUpdate());
+    EXPECT_FALSE(row->IsUpdateOn());
+    EXPECT_TRUE(Row(ABBEY_BOARD, 1)->IsUpdateOn());
+    EXPECT_EQ(SpriteNames(row),
+              (std::vector<std::string>{"tex_yellow_l", "tex_yellow_l", "tex_green_l", "tex_green_l", "tex_gray_l"}));
+    // No atlas: the squares show their states by colour.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(SquareColors(row)[i], ConstDefine::WORD_COLORS[BABES_ON_ABBEY[i]]) << i;
+    EXPECT_EQ(LetterColors(row)[4], Line::ABSENT_LETTER_LIGHT_COLOR);
+    EXPECT_EQ(LetterColors(row)[0], Engine::Color::Black());
+    for (Engine::Image* border : row->borderes) EXPECT_FALSE(border->GetGameObject()->GetActiveSelf());
+    Frame();
+    EXPECT_EQ(row->letterSpots[0]->GetText(), "B") << "a frozen row keeps its word";
+}
+
+struct ModeCase {
+    bool dark;
+    bool blind;
+    std::vector<std::string> sprites;
+    Engine::Color absentLetter;
+    Engine::Color foundLetter;
+};
+
+class LineModeTest : public LineTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(LineModeTest, SquaresAndLettersFollowDarkAndColourBlindModes) {
+    const ModeCase& c = GetParam();
+    player->SetDarkMode(c.dark);
+    player->SetBlindMode(c.blind);
+    StartDaily();
+    Submit("BABES");
+    Line* row = Row(ABBEY_BOARD, 0);
+    EXPECT_EQ(SpriteNames(row), c.sprites);
+    const auto& palette = c.blind ? ConstDefine::WORD_COLORS_BLIND : ConstDefine::WORD_COLORS;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(SquareColors(row)[i], palette[BABES_ON_ABBEY[i]]) << i;
+    EXPECT_EQ(LetterColors(row)[4], c.absentLetter);
+    EXPECT_EQ(LetterColors(row)[2], c.foundLetter);
+    EXPECT_EQ(row->letterSpots[0]->bold, c.dark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LineModeTest,
+    ::testing::Values(
+        ModeCase{false, false, {"tex_yellow_l", "tex_yellow_l", "tex_green_l", "tex_green_l", "tex_gray_l"},
+                 Line::ABSENT_LETTER_LIGHT_COLOR, Engine::Color::Black()},
+        ModeCase{true, false, {"tex_yellow_d", "tex_yellow_d", "tex_green_d", "tex_green_d", "tex_gray_d"},
+                 Line::ABSENT_LETTER_DARK_COLOR, Engine::Color::White()},
+        ModeCase{false, true, {"tex_blue_l", "tex_blue_l", "tex_orange_l", "tex_orange_l", "tex_gray_l"},
+                 Line::ABSENT_LETTER_LIGHT_COLOR, Engine::Color::Black()},
+        ModeCase{true, true, {"tex_blue_d", "tex_blue_d", "tex_orange_d", "tex_orange_d", "tex_gray_d"},
+                 Line::ABSENT_LETTER_DARK_COLOR, Engine::Color::White()}));
+
+TEST_F(LineTest, ThemeChangeRemapsSquaresByTheirSpriteNames) {
+    StartDaily();
+    Submit("BABES");
+    Line* row = Row(ABBEY_BOARD, 0);
+    Line* blank = Row(ABBEY_BOARD, 3);
+
+    player->SetBlindMode(true);
+    Retheme();
+    EXPECT_EQ(SpriteNames(row),
+              (std::vector<std::string>{"tex_blue_l", "tex_blue_l", "tex_orange_l", "tex_orange_l", "tex_gray_l"}));
+    EXPECT_EQ(SquareColors(row)[2], ConstDefine::IN_WORD_RIGHT_POS_BLIND);
+    EXPECT_EQ(SquareColors(row)[4], ConstDefine::NOT_IN_WORD_COLOR);
+
+    player->SetDarkMode(true);
+    Retheme();
+    EXPECT_EQ(SpriteNames(row),
+              (std::vector<std::string>{"tex_blue_d", "tex_blue_d", "tex_orange_d", "tex_orange_d", "tex_gray_d"}));
+    EXPECT_EQ(LetterColors(row)[4], Line::ABSENT_LETTER_DARK_COLOR);
+    EXPECT_EQ(LetterColors(row)[0], Engine::Color::White());
+    EXPECT_EQ(blank->GetSquareSpriteName(0), "tex_white_d");
+    EXPECT_EQ(SquareColors(blank)[0], Line::BLANK_SQUARE_DARK_COLOR);
+    EXPECT_TRUE(row->letterSpots[0]->bold);
+}
+
+TEST_F(LineTest, ThemeChangeKeepsTypedColoursUntilAWholeWordIsTyped) {
+    StartDaily();
+    Type("BABE");
+    Line* row = Row(ABBEY_BOARD, 0);
+    Retheme();
+    EXPECT_EQ(LetterColors(row)[0], Engine::Color::Black());
+
+    Type("S");
+    Retheme();
+    EXPECT_EQ(LetterColors(row)[4], Line::ABSENT_LETTER_LIGHT_COLOR) << "five letters take evaluation colours";
+    EXPECT_EQ(row->GetSquareSpriteName(0), "tex_white_l") << "the squares stay blank";
+    Frame();
+    EXPECT_EQ(LetterColors(row)[4], Engine::Color::Black()) << "the next frame redraws the typed text";
+}
+
+TEST_F(LineTest, SpritesOfTheGameAtlasAreShownWithoutTint) {
+    assets.WritePng("Assets/Game/GameRes/Atlas/atlas_game.png", 64, 8);
+    assets.Write("Assets/Game/GameRes/Atlas/atlas_game.spriteatlas", R"({"texture": "atlas_game.png", "sprites": [
+        {"name": "tex_white_l", "x": 0, "y": 0, "width": 8, "height": 8},
+        {"name": "tex_gray_l", "x": 8, "y": 0, "width": 8, "height": 8},
+        {"name": "tex_yellow_l", "x": 16, "y": 0, "width": 8, "height": 8},
+        {"name": "tex_green_l", "x": 24, "y": 0, "width": 8, "height": 8},
+        {"name": "tex_grid_border_l", "x": 32, "y": 0, "width": 8, "height": 8}]})");
+    StartDaily();
+    Submit("BABES");
+    Line* row = Row(ABBEY_BOARD, 0);
+    ASSERT_TRUE(row->letterSquares[2]->sprite);
+    EXPECT_EQ(row->letterSquares[2]->sprite->name, "tex_green_l");
+    EXPECT_EQ(SquareColors(row)[2], Engine::Color::White());
+    EXPECT_EQ(Row(ABBEY_BOARD, 1)->letterSquares[0]->sprite->name, "tex_white_l");
+
+    row->RefreshLetterSquares();
+    ASSERT_TRUE(row->borderes[0]->sprite);
+    EXPECT_EQ(row->borderes[0]->sprite->name, "tex_grid_border_l");
+
+    player->SetBlindMode(true);
+    row->RefreshLetterSquares();
+    EXPECT_FALSE(row->letterSquares[2]->sprite) << "a missing sprite leaves no stale one";
+    EXPECT_EQ(row->GetSquareSpriteName(2), "tex_orange_l");
+    EXPECT_EQ(SquareColors(row)[2], ConstDefine::IN_WORD_RIGHT_POS_BLIND);
+}
+
+TEST_F(LineTest, ARowOfASolvedBoardIgnoresTypedText) {
+    StartDaily();
+    Submit("ABBEY");
+    Line* solvedRow = Row(ABBEY_BOARD, 0);
+    EXPECT_EQ(Game().GetCurLine(ABBEY_BOARD), solvedRow) << "the solving row stays the board's row";
+    Type("CR");
+    EXPECT_EQ(solvedRow->GetCurWord(), "ABBEY");
+    EXPECT_EQ(Row(ABBEY_BOARD, 1)->GetCurWord(), "");
+    EXPECT_EQ(Row(WordPos::LeftTop, 1)->GetCurWord(), "CR");
+}
+
+TEST_F(LineTest, TemplatesWireRowsByChildNames) {
+    const std::string square = R"({"name": "squareN", "components": [{"type": "Image"}], "children": [
+        {"name": "border", "components": [{"type": "Image"}]},
+        {"name": "letter", "components": [{"type": "Text"}]}]})";
+    std::string children;
+    for (int i = 0; i < 5; ++i) {
+        std::string s = square;
+        s.replace(s.find("squareN"), 7, "square" + std::to_string(i));
+        children += (i == 0 ? "" : ",") + s;
+    }
+    const std::string text = R"({"name": "row", "components": [{"type": "Orvane.UI.Line", "wordPos": "LeftBottom",
+        "letterSquareBlindLightSprites": ["tex_gray_x", "tex_blue_x", "tex_orange_x"]}], "children": [)" +
+                             children + "]}";
+    const auto parsed = Engine::Template::Parse(text, "Assets/row.prefab");
+    Engine::GameObject* object = parsed->Instantiate();
+    ASSERT_NE(object, nullptr);
+    Line* row = object->GetComponent<Line>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->wordPos, WordPos::LeftBottom);
+    EXPECT_EQ(row->letterSquareBlindLightSprites[1], "tex_blue_x");
+    ASSERT_EQ(row->letterSpots.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NE(row->letterSquares[i], nullptr);
+        EXPECT_NE(row->letterSpots[i], nullptr);
+        EXPECT_NE(row->borderes[i], nullptr);
+    }
+    EXPECT_EQ(row->GetSquareSpriteName(0), "tex_white_l") << "a row starts blank";
+
+    std::string error;
+    EXPECT_EQ(Engine::Template::TryParse(R"({"name": "row", "components": [{"type": "Orvane.UI.Line", "wordPos": "Middle"}]})",
+                                         "Assets/bad.prefab", error),
+              nullptr);
+    EXPECT_NE(error.find("wordPos"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace GameTests
