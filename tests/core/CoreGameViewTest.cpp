@@ -294,7 +294,10 @@ protected:
 TEST_F(TallScreenTest, TheKeyboardRisesAndTheBoardsFillTheHeightBetweenTheMarkers) {
     StartPractice();
     CoreGameView* screen = Screen();
-    EXPECT_FLOAT_EQ(screen->keyboardBg->GetGameObject()->Rect().anchoredPosition.y, 155.0f);
+    const float screenBottom = -1200;
+    const Engine::Rect lowestKey = CanvasRect(screen->keyboardController->FindKey("Z")->GetGameObject()->Rect());
+    EXPECT_NEAR(lowestKey.y - screenBottom, 34 + 155, 0.5f);
+    EXPECT_LE(CanvasRect(screen->keyboardBg->GetGameObject()->Rect()).y, screenBottom) << "no gap under the keyboard";
     const float top = CanvasRect(*screen->topBound).y;
     const float bottom = CanvasRect(*screen->bottomBound).y;
     const float middle = CanvasRect(*screen->textZone).y;

@@ -77,8 +77,10 @@ TOP_MARGIN = 40            # status bar
 TOP_BAR_HEIGHT = 130
 TOP_BOUND_FROM_TOP = 186   # the boards start below this line
 ICON_SIZE = 110
+SKIP_SIZE = 80
 MODE_BUTTON_SIZE = (240, 96)
 KEYBOARD_HEIGHT = 440
+KEYBOARD_SKIRT = 200         # panel below the screen's bottom edge
 BOTTOM_BOUND_ABOVE_KEYBOARD = 14
 KEY_HEIGHT = 112
 KEY_WIDTH = 96
@@ -298,9 +300,14 @@ def keyboard_keys():
 
 
 def keyboard():
-    controller = node("keyboardController", stretch(), [{"type": "Orvane.UI.KeyboardController"}], keyboard_keys())
+    # The panel reaches below the screen's edge, so that on a tall screen,
+    # where the window raises the keyboard, no gap opens under it.
+    keys_area = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0],
+                 "sizeDelta": [0, KEYBOARD_HEIGHT]}
+    controller = node("keyboardController", keys_area, [{"type": "Orvane.UI.KeyboardController"}], keyboard_keys())
     bottom_bound = node("bottomBound", rect((0.5, 1), pos=(0, BOTTOM_BOUND_ABOVE_KEYBOARD), size=(0, 0)))
-    return node("keyboardBg", rect((0.5, 0), (0.5, 0), (0, 0), (REFERENCE_WIDTH, KEYBOARD_HEIGHT)),
+    return node("keyboardBg", rect((0.5, 0), (0.5, 0), (0, -KEYBOARD_SKIRT),
+                                   (REFERENCE_WIDTH, KEYBOARD_HEIGHT + KEYBOARD_SKIRT)),
                 [image(KEYBOARD_PANEL)], [bottom_bound, controller])
 
 
@@ -337,7 +344,7 @@ def core_game_view():
         event_node(),
         mode_button("dailyBtn", "Daily", -(width + gap) / 2, False, red_point=True),
         mode_button("practiceBtn", "Practice", (width + gap) / 2, True),
-        node("skip", top_rect(2), [image(ICON), button()]),
+        node("skip", top_rect(2, (SKIP_SIZE, SKIP_SIZE)), [image(ICON), button()]),
         theme_toggle(),
         node("eventEntry", top_rect(3), [image(YELLOW_BUTTON), button()], [red_dot("eventRedTip")], active=False),
         tips(),
@@ -373,7 +380,7 @@ def wide_button(name, x, y, color, label_name, label):
 
 
 def sparks():
-    positions = [(-380, 560), (-300, 650), (320, 640), (390, 540), (-420, 440), (420, 430)]
+    positions = [(-380, 470), (-300, 540), (320, 530), (390, 450), (-420, 360), (420, 350)]
     return node("vfx", stretch(), None,
                 [node("spark%d" % i, rect(pos=p, size=(36, 36), rotation=45), [image(GOLD, raycast=False)])
                  for i, p in enumerate(positions)], active=False)
@@ -382,24 +389,24 @@ def sparks():
 def game_win_view():
     content = [
         node("bg", stretch(), [image([0.2, 0.66, 1, 1], imageType="Sliced")]),
-        node("biasBar", rect((0.5, 1), pos=(0, -270), size=(900, 26), rotation=-3), [image([0.19, 0.92, 0.9, 1],
+        node("biasBar", rect((0.5, 1), pos=(0, -250), size=(900, 26), rotation=-3), [image([0.19, 0.92, 0.9, 1],
                                                                                            raycast=False)]),
-        node("titleBg", rect((0.5, 1), pos=(0, -140), size=(760, 150)),
+        node("titleBg", rect((0.5, 1), pos=(0, -130), size=(760, 150)),
              [image([0.13, 0.45, 0.85, 1], raycast=False, imageType="Sliced")]),
-        node("title", rect((0.5, 1), pos=(0, -140), size=(740, 140)), [text("", 80, WHITE, bold=True)]),
+        node("title", rect((0.5, 1), pos=(0, -130), size=(740, 140)), [text("", 80, WHITE, bold=True)]),
         sparks(),
-    ] + plates(130, True) + [
-        node("guessInfoBg", rect(pos=(0, -190), size=(820, 110)),
+    ] + plates(50, True) + [
+        node("guessInfoBg", rect(pos=(0, -230), size=(820, 110)),
              [image([0.1, 0.14, 0.24, 1], raycast=False, imageType="Sliced")],
              [node("guessInfo", stretch(), [text("", 44, [0.6, 0.87, 1, 1], bold=True)])]),
-        node("share", rect((0.5, 0), pos=(-215, 120), size=(400, 130)), [image(YELLOW_BUTTON, imageType="Sliced"),
+        node("share", rect((0.5, 0), pos=(-215, 100), size=(400, 130)), [image(YELLOW_BUTTON, imageType="Sliced"),
                                                                          button()],
              [node("label", stretch(), [text("Share", 48, WHITE, bold=True)])]),
-        node("nextWordBtn", rect((0.5, 0), pos=(215, 120), size=(400, 130)),
+        node("nextWordBtn", rect((0.5, 0), pos=(215, 100), size=(400, 130)),
              [image(GREEN_BUTTON, imageType="Sliced"), button()],
              [node("nextWordBtnText", stretch(), [text("Next Word", 48, WHITE, bold=True)])]),
     ]
-    return window("prefab_game_win_view", "Orvane.UI.GameWinView", (960, 1400), content)
+    return window("prefab_game_win_view", "Orvane.UI.GameWinView", (960, 1100), content)
 
 
 def game_lose_view():
