@@ -85,6 +85,14 @@ const Engine::Graphic* OwnGraphic(const Engine::GameObject& object) {
     return object.GetComponent<Engine::Text>();
 }
 
+// What a player would see: an active object that is not fully transparent
+// (its own image or text, when it has one, has some alpha).
+bool IsVisible(const Engine::GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return false;
+    const Engine::Graphic* graphic = OwnGraphic(object);
+    return graphic == nullptr || graphic->color.a > 0.001f;
+}
+
 bool SameLetter(const std::string& a, char letter) {
     return a.size() == 1 && std::toupper(static_cast<unsigned char>(a[0])) == letter;
 }
@@ -267,7 +275,7 @@ bool ScenarioRunner::RunExpect(const ScenarioCommand& command) {
         // A window that was never opened shows nothing.
         if (lookup.windowNotMade) return true;
         if (object == nullptr) return Missing(command, lookup);
-        if (!object->IsActiveInHierarchy()) return true;
+        if (!IsVisible(*object)) return true;
         return Fail(command, EXPECTATION_FAILED, "expected " + command.path + " hidden, found visible");
     }
     if (object == nullptr) return Missing(command, lookup);
@@ -275,8 +283,9 @@ bool ScenarioRunner::RunExpect(const ScenarioCommand& command) {
 
     switch (command.kind) {
         case Kind::ExpectVisible:
-            if (object->IsActiveInHierarchy()) return true;
-            return Fail(command, EXPECTATION_FAILED, expected + "visible, found hidden");
+            if (IsVisible(*object)) return true;
+            return Fail(command, EXPECTATION_FAILED,
+                        expected + "visible, found " + (object->IsActiveInHierarchy() ? "transparent" : "hidden"));
         case Kind::ExpectText: {
             const Engine::Text* text = object->GetComponent<Engine::Text>();
             if (text == nullptr) text = object->GetComponentInChildren<Engine::Text>(true);

@@ -24,8 +24,10 @@ namespace Brickfold::Scripts {
 // first). A first name that is no window class is taken as a scene root
 // ("UIRoot/TouchShield"). A window that was never opened counts as hidden
 // for "expect ... hidden"; otherwise an element that cannot be found is a
-// missing element. Visible means active in the hierarchy (a closed window
-// is inactive); colours are compared within 0.01, the alpha only when given.
+// missing element. Visible means what a player would see: active in the
+// hierarchy (a closed window is inactive) and, when the element has an
+// image or a text of its own, not fully transparent. Colours are compared
+// within 0.01, the alpha only when given.
 //
 // Debug lines are captured from the start for expect-log (the log is on
 // while the runner lives); they are echoed to the error stream only when

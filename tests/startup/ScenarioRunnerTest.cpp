@@ -44,6 +44,7 @@ protected:
         image->sprite = sprite;
 
         Element("panel", {0, -400})->SetActive(false);
+        Element("ghost", {400, 0})->AddComponent<Engine::Text>()->color = Engine::Color::Clear();
     }
 
     void TearDown() override {
@@ -83,6 +84,7 @@ protected:
 TEST_F(ScenarioRunnerTest, PassingExpectationsExitZero) {
     EXPECT_EQ(Play("expect Probe/okBtn visible\n"
                    "expect Probe/panel hidden\n"
+                   "expect Probe/ghost hidden\n"
                    "expect Probe/okBtn text \"OK\"\n"
                    "expect Probe/okBtn/label text \"OK\"\n"
                    "expect Probe/badge color 0.255,0.495,0.75\n"
@@ -102,6 +104,7 @@ TEST_F(ScenarioRunnerTest, FirstFailedExpectationStopsWithItsLineExpectedAndFoun
     const std::vector<Case> cases = {
         {"expect Probe/panel visible", "probe.scenario:3: expected Probe/panel visible, found hidden"},
         {"expect Probe/okBtn hidden", "probe.scenario:3: expected Probe/okBtn hidden, found visible"},
+        {"expect Probe/ghost visible", "probe.scenario:3: expected Probe/ghost visible, found transparent"},
         {"expect Probe/okBtn text \"Cancel\"", "probe.scenario:3: expected Probe/okBtn text \"Cancel\", found \"OK\""},
         {"expect Probe/badge color 0.3,0.5,0.75", "probe.scenario:3: expected Probe/badge color 0.3,0.5,0.75, found 0.25,0.5,0.75,1"},
         {"expect Probe/badge color 0.25,0.5,0.75,0.5", "found 0.25,0.5,0.75,1"},
