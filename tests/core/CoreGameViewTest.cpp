@@ -153,6 +153,28 @@ TEST_F(CoreGameViewTest, TheDailyRedDotGoesWithTheFirstDailyGuessAndSkipShowsOnl
     EXPECT_GE(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_ui_click.mp3"), 2u);
 }
 
+TEST_F(CoreGameViewTest, RedDotsAndEventElementsFollowThePlayerAndTheGameType) {
+    StartPractice();
+    CoreGameView* screen = Screen();
+    EXPECT_FALSE(screen->settingRedTip1->IsActiveInHierarchy());
+    player->SetHasNewAward(true);
+    EXPECT_TRUE(screen->settingRedTip1->IsActiveInHierarchy());
+    EXPECT_TRUE(screen->settingRedTip2->GetActiveSelf());
+    player->SetHasNewAward(false);
+    EXPECT_FALSE(screen->settingRedTip1->IsActiveInHierarchy());
+
+    EXPECT_TRUE(screen->normalNode->GetActiveSelf());
+    EXPECT_FALSE(screen->eventNode->GetActiveSelf());
+    EXPECT_FALSE(Shown(screen->eventEntry)) << "no seasonal event to enter";
+    Game().SetGameType(GameType::Event);
+    screen->Refresh();
+    EXPECT_FALSE(screen->normalNode->GetActiveSelf());
+    EXPECT_TRUE(Shown(screen->eventInfo));
+    EXPECT_TRUE(Shown(screen->backLevelBtn));
+    EXPECT_FALSE(Shown(screen->skip));
+    EXPECT_TRUE(Shown(screen->theme));
+}
+
 TEST_F(CoreGameViewTest, ATipFadesInWithItsTextAndOutTwoSecondsAfterItArrived) {
     StartPractice();
     CoreGameView* screen = Screen();
