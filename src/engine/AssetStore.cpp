@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/AssetPath.h"
+#include "engine/AudioClip.h"
 #include "engine/ImageDecoder.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Scheduler.h"
@@ -52,6 +53,7 @@ AssetKind AssetStore::KindFromExtension(std::string_view assetPath) {
     if (ext == ".spriteatlas") return AssetKind::SpriteAtlas;
     if (ext == ".prefab") return AssetKind::Template;
     if (ext == ".asset") return AssetKind::Scriptable;
+    if (ext == ".wav" || ext == ".mp3" || ext == ".ogg" || ext == ".flac") return AssetKind::Audio;
     return AssetKind::Text;
 }
 
@@ -109,6 +111,7 @@ AssetPtr AssetStore::Decode(const std::string& assetPath, AssetKind kind, std::s
             case AssetKind::SpriteAtlas: return DecodeAtlas(assetPath, bytes);
             case AssetKind::Template: return Template::Parse(bytes, assetPath);
             case AssetKind::Scriptable: return DecodeScriptable(bytes);
+            case AssetKind::Audio: return DecodeAudio(assetPath, std::move(bytes), error);
             case AssetKind::Text:
             case AssetKind::Any: break;
         }
@@ -127,6 +130,13 @@ AssetPtr AssetStore::DecodeTexture(const std::string& assetPath, const std::stri
         return nullptr;
     }
     return std::make_shared<TextureAsset>(std::move(texture));
+}
+
+AssetPtr AssetStore::DecodeAudio(const std::string& assetPath, std::string bytes, std::string& error) const {
+    std::string reason;
+    std::shared_ptr<AudioClip> clip = AudioClip::FromBytes(std::move(bytes), reason);
+    if (!clip) error = assetPath + ": " + reason;
+    return clip;
 }
 
 AssetPtr AssetStore::DecodeAtlas(const std::string& assetPath, const std::string& bytes) {
@@ -178,7 +188,7 @@ bool AssetStore::IsCached(const std::string& assetPath, AssetKind kind) const {
 }
 
 void AssetStore::Release(const std::string& assetPath) {
-    for (int kind = 0; kind <= static_cast<int>(AssetKind::Scriptable); ++kind)
+    for (int kind = 0; kind <= static_cast<int>(AssetKind::Audio); ++kind)
         mCache.erase(CacheKey(assetPath, static_cast<AssetKind>(kind)));
 }
 

@@ -93,6 +93,7 @@ private:
     AssetPtr Decode(const std::string& assetPath, AssetKind kind, std::string bytes, std::string& error);
     AssetPtr DecodeTexture(const std::string& assetPath, const std::string& bytes, std::string& error) const;
     AssetPtr DecodeAtlas(const std::string& assetPath, const std::string& bytes);
+    AssetPtr DecodeAudio(const std::string& assetPath, std::string bytes, std::string& error) const;
     AssetPtr DecodeScriptable(const std::string& bytes) const;
 
     std::filesystem::path mRoot;
