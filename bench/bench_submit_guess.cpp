@@ -1,0 +1,171 @@
+// One submitted guess on four unsolved boards: five letters typed and Enter
+// through the keyboard, which checks the word in the dictionary on each
+// board, marks and colours the rows and the keys, moves the boards on and
+// recolours the keyboard. With a save store the accepted guess is also
+// written to the player's data folder (an atomic write with its fsyncs);
+// without one the guess costs its game logic only.
+//
+// The boards, rows and keys are built in code; the words are the shipped
+// word files. A game is restarted (outside the timing) before its ninth
+// guess, so every timed guess is an ordinary accepted one.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/GameTypes.h"
+#include "core/GameManager.h"
+#include "core/KeyboardController.h"
+#include "core/KeyboardKey.h"
+#include "core/Line.h"
+#include "core/WordManager.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/SaveStore.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "player/SaveManager.h"
+
+namespace {
+
+using OrvaneGame::GameManager;
+using OrvaneGame::WordPos;
+using Orvane::UI::KeyboardController;
+using Orvane::UI::KeyboardKey;
+using Orvane::UI::Line;
+
+constexpr int kRows = 9;
+constexpr int kGuessesPerGame = kRows - 1;
+
+Line* MakeRow(Engine::GameObject* board, WordPos wordPos, int index) {
+    Engine::GameObject* row = Engine::GameObject::Create("row" + std::to_string(index), board);
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject* square = Engine::GameObject::Create("square" + std::to_string(i), row);
+        square->AddComponent<Engine::Image>();
+        Engine::GameObject::Create("border", square)->AddComponent<Engine::Image>();
+        Engine::GameObject::Create("letter", square)->AddComponent<Engine::Text>();
+    }
+    Line* line = row->AddComponent<Line>();
+    line->wordPos = wordPos;
+    line->Bind();
+    return line;
+}
+
+KeyboardController* MakeKeyboard() {
+    Engine::GameObject* root = Engine::GameObject::Create("keyboardController");
+    auto* keyboard = root->AddComponent<KeyboardController>();
+    std::vector<std::string> names;
+    for (char c = 'A'; c <= 'Z'; ++c) names.emplace_back(1, c);
+    names.emplace_back(KeyboardKey::ENTER);
+    names.emplace_back(KeyboardKey::BACKSPACE);
+    for (const std::string& name : names) {
+        Engine::GameObject* key = Engine::GameObject::Create(name, root);
+        key->AddComponent<Engine::Image>();
+        key->AddComponent<Engine::Button>();
+        Engine::GameObject::Create("letter", key)->AddComponent<Engine::Text>();
+        Engine::GameObject* corners = Engine::GameObject::Create("corners", key);
+        for (const char* corner : {"leftTop", "rightTop", "leftBottom", "rightBottom"})
+            Engine::GameObject::Create(corner, corners)->AddComponent<Engine::Image>();
+        key->AddComponent<KeyboardKey>()->Bind();
+    }
+    keyboard->Bind();
+    return keyboard;
+}
+
+// What the game screen hands over when it starts.
+KeyboardController* BuildGameScreen() {
+    GameManager& game = GameManager::Instance();
+    std::map<WordPos, std::vector<Line*>> rows;
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
+        Engine::GameObject* board = Engine::GameObject::Create("board");
+        for (int r = 0; r < kRows; ++r) rows[wordPos].push_back(MakeRow(board, wordPos, r));
+    }
+    KeyboardController* keyboard = MakeKeyboard();
+    game.keyboardController = keyboard;
+    game.allKeys = keyboard->CollectKeys();
+    for (KeyboardKey* key : game.allKeys)
+        if (key->GetKeyCharacter().size() == 1) game.allLetterKeys[key->GetKeyCharacter()] = key;
+    game.BuildAllLineRef(rows[WordPos::LeftTop], rows[WordPos::RightTop], rows[WordPos::LeftBottom],
+                         rows[WordPos::RightBottom]);
+    return keyboard;
+}
+
+// A dictionary word that none of the boards hides, so it lands on all four.
+std::string MissingGuess() {
+    const std::string answers = GameManager::Instance().GetAnwsers();
+    for (const char* word : {"FIGHT", "CLOUD", "BRAIN", "GHOST", "PLUMB"})
+        if (answers.find(word) == std::string::npos && OrvaneGame::WordManager::Instance().IsAWord(word))
+            return word;
+    return {};
+}
+
+bool StartGame(std::string& guess) {
+    GameManager& game = GameManager::Instance();
+    game.StartNewGame();
+    guess = MissingGuess();
+    return game.GetGameState() == OrvaneGame::GameState::Running && !guess.empty();
+}
+
+void SubmitGuesses(benchmark::State& state) {
+    GameManager& game = GameManager::Instance();
+    game.ResetForTests();
+    game.SetGameType(OrvaneGame::GameType::Normal);
+    game.SetGameMode(OrvaneGame::GameMode::Practice);
+    OrvaneGame::WordManager::Instance().Init();
+    KeyboardController* keyboard = BuildGameScreen();
+
+    std::string guess;
+    if (!StartGame(guess)) {
+        state.SkipWithError("no game could start: the shipped word files are missing or lack the guess words");
+        return;
+    }
+    int guessesInGame = 0;
+    for (auto _ : state) {
+        if (guessesInGame == kGuessesPerGame) {
+            state.PauseTiming();
+            StartGame(guess);
+            guessesInGame = 0;
+            state.ResumeTiming();
+        }
+        for (char letter : guess) keyboard->GetKey(std::string(1, letter));
+        keyboard->Enter();
+        ++guessesInGame;
+    }
+    if (game.GetGuessCount() != 4 * guessesInGame) state.SkipWithError("a guess was not taken on all four boards");
+    state.SetItemsProcessed(state.iterations());
+
+    game.ResetForTests();
+    Engine::Scene::Current().Clear();
+    Engine::Scene::Current().CollectGarbage();
+}
+
+void BM_SubmitGuessLogicOnly(benchmark::State& state) {
+    Engine::SaveStore::Close();
+    SubmitGuesses(state);
+}
+BENCHMARK(BM_SubmitGuessLogicOnly);
+
+void BM_SubmitGuessWithSave(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessary-bench-guess-" + std::to_string(::getpid()));
+    if (!Engine::SaveStore::Open(folder)) {
+        state.SkipWithError("the save store could not open its folder");
+        return;
+    }
+    OrvaneGame::SaveManager::Instance().ResetForTests();
+    SubmitGuesses(state);
+    Engine::SaveStore::Close();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SubmitGuessWithSave);
+
+}  // namespace
+
+BENCHMARK_MAIN();
