@@ -15,11 +15,15 @@ namespace Engine {
 //   Routine Startup() {
 //       co_await WaitSeconds{0.5};
 //       co_await WaitFrame{};
-//       co_await WaitUntil{[] { return loaded; }};
+//       WaitUntil ready{[&] { return loaded; }};
+//       co_await ready;
 //   }
 //   Routine::Start(Startup());
 //
 // Each wait resumes from the scheduler, so a routine never blocks a frame.
+// Give a WaitUntil a name before awaiting it: g++ 12 destroys a temporary
+// awaiter that holds a capturing lambda twice when it is built inside the
+// co_await expression itself.
 // A started routine owns itself and is freed when it finishes; Stop (or the
 // destruction of the owner object given to Start) ends it at its next wait.
 class Routine {

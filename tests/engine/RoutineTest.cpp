@@ -20,7 +20,8 @@ Routine Steps(std::string& log, bool& ready) {
     log += "half,";
     co_await WaitFrame{};
     log += "frame,";
-    co_await WaitUntil{[&ready] { return ready; }};
+    WaitUntil isReady{[&ready] { return ready; }};
+    co_await isReady;
     log += "ready";
 }
 
