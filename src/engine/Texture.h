@@ -8,7 +8,8 @@
 namespace Engine {
 
 // Decoded pixels, RGBA with 8 bits a channel, rows from the top. A backend
-// may attach its own handle (a GPU texture) to draw it faster.
+// may attach its own handle (a GPU texture) to draw it faster; the handle
+// is a cache, not content, so it may be set on a shared const texture.
 struct Texture {
     std::string name;
     int width = 0;
@@ -20,7 +21,7 @@ struct Texture {
         return uint32_t(rgba[i]) << 24 | uint32_t(rgba[i + 1]) << 16 | uint32_t(rgba[i + 2]) << 8 | rgba[i + 3];
     }
 
-    std::shared_ptr<void> backendHandle;
+    mutable std::shared_ptr<void> backendHandle;
 };
 
 }  // namespace Engine

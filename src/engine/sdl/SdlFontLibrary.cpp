@@ -1,0 +1,68 @@
+#include "engine/sdl/SdlFontLibrary.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/AssetStore.h"
+#include "engine/OrvaneLog.h"
+
+namespace Engine {
+
+SdlFontLibrary& SdlFontLibrary::Shared() {
+    static SdlFontLibrary library;
+    return library;
+}
+
+SdlFontLibrary::SdlFontLibrary() {
+    mReady = TTF_Init() == 0;
+    if (!mReady) Orvane::OrvaneLog::LogError("SdlFontLibrary: TTF_Init failed: ", TTF_GetError());
+}
+
+SdlFontLibrary::~SdlFontLibrary() {
+    for (auto& [key, font] : mFonts) TTF_CloseFont(font);
+    mFonts.clear();
+    if (mReady) TTF_Quit();
+}
+
+const std::string* SdlFontLibrary::Bytes(FontFile& font) {
+    const std::optional<std::filesystem::path> file = AssetStore::Main().ToFile(font.assetPath);
+    if (!file) return nullptr;
+    if (*file == font.file) return font.failed ? nullptr : &font.bytes;
+
+    font.file = *file;
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    font.failed = !in || content.str().empty();
+    if (font.failed) {
+        font.bytes.clear();
+        Orvane::OrvaneLog::LogWarning("SdlFontLibrary: no font at ", file->string(), "; text is not drawn");
+        return nullptr;
+    }
+    // Fonts opened from the old bytes would dangle: the new file replaces them all.
+    for (auto& [key, opened] : mFonts) TTF_CloseFont(opened);
+    mFonts.clear();
+    font.bytes = content.str();
+    return &font.bytes;
+}
+
+TTF_Font* SdlFontLibrary::Get(const TextStyle& style) {
+    if (!mReady || style.pixelSize <= 0) return nullptr;
+    FontFile& file = style.bold ? mBold : mRegular;
+    const std::string* bytes = Bytes(file);
+    if (bytes == nullptr) return nullptr;
+
+    const auto key = std::make_tuple(style.pixelSize, style.bold, style.outlinePixels);
+    if (auto found = mFonts.find(key); found != mFonts.end()) return found->second;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = stream != nullptr ? TTF_OpenFontRW(stream, 1, style.pixelSize) : nullptr;
+    if (font == nullptr) {
+        Orvane::OrvaneLog::LogWarning("SdlFontLibrary: cannot open ", file.assetPath, ": ", TTF_GetError());
+        return nullptr;
+    }
+    if (style.outlinePixels > 0) TTF_SetFontOutline(font, style.outlinePixels);
+    mFonts.emplace(key, font);
+    return font;
+}
+
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/OrvaneLog.h"
+#include "engine/sdl/SdlFontLibrary.h"
+
+namespace Engine {
+namespace {
+
+// What a Texture's backendHandle holds: the uploaded copy on one renderer.
+struct SdlTextureHandle {
+    std::weak_ptr<int> owner;
+    SDL_Texture* texture = nullptr;  // null: the upload failed (logged once)
+
+    ~SdlTextureHandle() {
+        if (texture != nullptr && !owner.expired()) SDL_DestroyTexture(texture);
+    }
+};
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts)
+    : mRenderer(renderer), mFonts(fonts), mText(std::make_unique<SdlTextCache>(renderer, fonts)) {
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    mLife.reset();
+    mText.reset();  // frees its textures while their renderer still exists
+    SDL_DestroyRenderer(mRenderer);
+}
+
+bool SdlRenderer::IsSoftware() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Vec2 SdlRenderer::GetOutputSize() const {
+    int width = 0, height = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(mRenderer))
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    else
+        SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlRenderer::Clear(const Color& color) {
+    FlushBatch();
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(mRenderer);
+}
+
+void SdlRenderer::SetClip(const PixelRect* rect) {
+    FlushBatch();
+    if (rect == nullptr) {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        return;
+    }
+    const SDL_Rect clip{static_cast<int>(std::floor(rect->x)), static_cast<int>(std::floor(rect->y)),
+                        static_cast<int>(std::ceil(rect->width)), static_cast<int>(std::ceil(rect->height))};
+    SDL_RenderSetClipRect(mRenderer, &clip);
+}
+
+SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
+    auto* handle = static_cast<SdlTextureHandle*>(texture.backendHandle.get());
+    if (handle != nullptr && handle->owner.lock() == mLife) return handle->texture;
+
+    auto fresh = std::make_shared<SdlTextureHandle>();
+    fresh->owner = mLife;
+    fresh->texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+                                       texture.height);
+    const bool complete = texture.rgba.size() >= static_cast<size_t>(texture.width) * texture.height * 4;
+    if (fresh->texture != nullptr && complete &&
+        SDL_UpdateTexture(fresh->texture, nullptr, texture.rgba.data(), texture.width * 4) == 0) {
+        SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
+    } else {
+        Orvane::OrvaneLog::LogWarning("SdlRenderer: cannot upload the texture ", texture.name, " (", texture.width,
+                                      " x ", texture.height, "): ", complete ? SDL_GetError() : "too few pixels");
+        if (fresh->texture != nullptr) SDL_DestroyTexture(fresh->texture);
+        fresh->texture = nullptr;
+    }
+    texture.backendHandle = fresh;
+    return fresh->texture;
+}
+
+void SdlRenderer::Batch(SDL_Texture* texture, const Vec2 position[4], const Vec2 uv[4], const Color& color) {
+    if (texture != mBatchTexture) {
+        FlushBatch();
+        mBatchTexture = texture;
+    }
+    const SDL_Color c = ToSdl(color);
+    const int first = static_cast<int>(mVertices.size());
+    for (int i = 0; i < 4; ++i)
+        mVertices.push_back(SDL_Vertex{{position[i].x, position[i].y}, c, {uv[i].x, uv[i].y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) mIndices.push_back(first + i);
+}
+
+void SdlRenderer::DrawQuad(const Texture* texture, const RenderQuad& quad, const Color& color) {
+    SDL_Texture* uploaded = nullptr;
+    if (texture != nullptr) {
+        uploaded = TextureOf(*texture);
+        if (uploaded == nullptr) return;
+    }
+    Batch(uploaded, quad.position, quad.uv, color);
+}
+
+Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) {
+    TextStyle fill = style;
+    fill.outlinePixels = 0;
+    TTF_Font* font = mFonts.Get(fill);
+    if (font == nullptr || text.empty()) return {0, 0};
+    int width = 0, height = 0;
+    const std::string line(text);
+    if (TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) return {0, 0};
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+float SdlRenderer::GetLineHeight(const TextStyle& style) {
+    TextStyle fill = style;
+    fill.outlinePixels = 0;
+    TTF_Font* font = mFonts.Get(fill);
+    return font != nullptr ? static_cast<float>(TTF_FontHeight(font)) : static_cast<float>(style.pixelSize);
+}
+
+void SdlRenderer::DrawText(const TextStyle& style, std::string_view text, const Affine2D& bitmapToOutput,
+                           const Color& color, const Color& outlineColor) {
+    const auto drawBitmap = [&](const SdlTextCache::Entry& entry, float offset, const Color& tint) {
+        const float x0 = -offset, y0 = -offset;
+        const float x1 = x0 + static_cast<float>(entry.width), y1 = y0 + static_cast<float>(entry.height);
+        const Vec2 position[4] = {bitmapToOutput.Apply({x0, y0}), bitmapToOutput.Apply({x1, y0}),
+                                  bitmapToOutput.Apply({x1, y1}), bitmapToOutput.Apply({x0, y1})};
+        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Batch(entry.texture, position, uv, tint);
+    };
+    if (style.outlinePixels > 0 && outlineColor.a > 0) {
+        if (const SdlTextCache::Entry* outline = mText->Get(style, text))
+            drawBitmap(*outline, static_cast<float>(style.outlinePixels), outlineColor);
+    }
+    TextStyle fill = style;
+    fill.outlinePixels = 0;
+    if (const SdlTextCache::Entry* entry = mText->Get(fill, text)) drawBitmap(*entry, 0, color);
+}
+
+void SdlRenderer::Flush() {
+    FlushBatch();
+    mText->Trim();
+}
+
+void SdlRenderer::FlushBatch() {
+    if (!mIndices.empty()) {
+        SDL_RenderGeometry(mRenderer, mBatchTexture, mVertices.data(), static_cast<int>(mVertices.size()),
+                           mIndices.data(), static_cast<int>(mIndices.size()));
+    }
+    mVertices.clear();
+    mIndices.clear();
+    mBatchTexture = nullptr;
+}
+
+std::shared_ptr<Texture> SdlRenderer::ReadPixels(std::string* error) {
+    FlushBatch();
+    const Vec2 size = GetOutputSize();
+    auto pixels = std::make_shared<Texture>();
+    pixels->name = "screenshot";
+    pixels->width = static_cast<int>(size.x);
+    pixels->height = static_cast<int>(size.y);
+    pixels->rgba.resize(static_cast<size_t>(pixels->width) * pixels->height * 4);
+    if (pixels->rgba.empty() ||
+        SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->rgba.data(), pixels->width * 4) != 0) {
+        if (error != nullptr) *error = std::string("cannot read the pixels back: ") + SDL_GetError();
+        return nullptr;
+    }
+    return pixels;
+}
+
+SDL_Texture* SdlRenderer::BeginOffscreen(int width, int height, std::string* error) {
+    FlushBatch();
+    SDL_Texture* target = SDL_RenderTargetSupported(mRenderer)
+                              ? SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)
+                              : nullptr;
+    if (target == nullptr || SDL_SetRenderTarget(mRenderer, target) != 0) {
+        if (error != nullptr) *error = std::string("no off-screen target: ") + SDL_GetError();
+        if (target != nullptr) SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    return target;
+}
+
+void SdlRenderer::EndOffscreen(SDL_Texture* target) {
+    FlushBatch();
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_DestroyTexture(target);
+}
+
+}  // namespace Engine

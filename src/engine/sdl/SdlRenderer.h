@@ -1,0 +1,82 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RenderDevice.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace Engine {
+
+class SdlFontLibrary;
+
+// The drawing backend over one SDL renderer (hardware, or software on a
+// window or a plain surface). Quads go out as triangle batches, one per run
+// of the same texture. A Texture is uploaded once per renderer and kept in
+// its backendHandle; lines of text come from the renderer's text cache.
+// Owns the SDL renderer and destroys it last.
+class SdlRenderer : public RenderDevice {
+public:
+    // Takes ownership of renderer.
+    SdlRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* GetSdlRenderer() const { return mRenderer; }
+    bool IsSoftware() const;
+
+    Vec2 GetOutputSize() const override;
+    void Clear(const Color& color) override;
+    void SetClip(const PixelRect* rect) override;
+    void DrawQuad(const Texture* texture, const RenderQuad& quad, const Color& color) override;
+    Vec2 MeasureText(const TextStyle& style, std::string_view text) override;
+    float GetLineHeight(const TextStyle& style) override;
+    void DrawText(const TextStyle& style, std::string_view text, const Affine2D& bitmapToOutput, const Color& color,
+                  const Color& outlineColor) override;
+    void Flush() override;
+
+    // The pixels of what was drawn (the current target), RGBA rows from
+    // the top; null with the reason in error.
+    std::shared_ptr<Texture> ReadPixels(std::string* error = nullptr);
+
+    // Draws into an off-screen target of the given size and reads it back:
+    // draw runs with the target set; the window's own picture is left as it
+    // was. Null with the reason in error when targets are not supported.
+    template <typename Draw>
+    std::shared_ptr<Texture> RenderOffscreen(int width, int height, Draw&& draw, std::string* error = nullptr) {
+        SDL_Texture* target = BeginOffscreen(width, height, error);
+        if (target == nullptr) return nullptr;
+        draw();
+        Flush();
+        std::shared_ptr<Texture> pixels = ReadPixels(error);
+        EndOffscreen(target);
+        return pixels;
+    }
+
+    size_t GetCachedTextCount() const { return mText->GetCount(); }
+
+private:
+    SDL_Texture* TextureOf(const Texture& texture);
+    // Sends the pending triangles; text textures stay (they may be batched next).
+    void FlushBatch();
+    void Batch(SDL_Texture* texture, const Vec2 position[4], const Vec2 uv[4], const Color& color);
+    SDL_Texture* BeginOffscreen(int width, int height, std::string* error);
+    void EndOffscreen(SDL_Texture* target);
+
+    SDL_Renderer* mRenderer;
+    SdlFontLibrary& mFonts;
+    // Texture handles hold a weak reference: once the renderer is gone its
+    // textures are gone too, and a handle must not free them again.
+    std::shared_ptr<int> mLife = std::make_shared<int>(0);
+    std::unique_ptr<SdlTextCache> mText;
+
+    SDL_Texture* mBatchTexture = nullptr;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+}  // namespace Engine

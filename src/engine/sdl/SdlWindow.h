@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace Engine {
+
+// The game's window and its renderer: hardware accelerated when the
+// machine has it, SDL's software renderer otherwise. Drawing happens in
+// real pixels, which on a high-density screen are more than the window's
+// size in points. One window at a time.
+class SdlWindow {
+public:
+    struct Settings {
+        std::string title = "Tessary";
+        int width = 540;   // points
+        int height = 960;
+        bool forceSoftware = false;
+        bool hidden = false;  // for tests and measurements that need no visible window
+    };
+
+    // Opens the window; null with the reason in error (no display, ...).
+    static std::unique_ptr<SdlWindow> Open(const Settings& settings, std::string& error);
+    // The open window, or null.
+    static SdlWindow* Current();
+
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* GetSdlWindow() const { return mWindow; }
+    Uint32 GetId() const { return SDL_GetWindowID(mWindow); }
+    SdlRenderer& GetRenderer() { return *mRenderer; }
+
+    // The drawable size in pixels.
+    Vec2 GetPixelSize() const;
+    // A position in window points (mouse events) in drawable pixels.
+    Vec2 PointToPixel(Vec2 point) const;
+
+    void Present();
+
+private:
+    SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
+
+    SDL_Window* mWindow;
+    std::unique_ptr<SdlRenderer> mRenderer;
+};
+
+}  // namespace Engine
