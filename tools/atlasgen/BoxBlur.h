@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace AtlasGen {
+
+// Softens a premultiplied ARGB32 picture in place: three box blurs across
+// and three down, close to a Gaussian blur. Used for soft shadows.
+class BoxBlur {
+public:
+    static void Apply(uint8_t* data, int width, int height, int stride, double radius);
+};
+
+}  // namespace AtlasGen
