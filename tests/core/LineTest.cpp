@@ -181,6 +181,8 @@ TEST_F(LineTest, SpritesOfTheGameAtlasAreShownWithoutTint) {
         {"name": "tex_yellow_l", "x": 16, "y": 0, "width": 8, "height": 8},
         {"name": "tex_green_l", "x": 24, "y": 0, "width": 8, "height": 8},
         {"name": "tex_grid_border_l", "x": 32, "y": 0, "width": 8, "height": 8}]})");
+    // The rows looked for these sprites before the atlas was written.
+    Engine::AssetStore::Main().ClearCache();
     StartDaily();
     Submit("BABES");
     Line* row = Row(ABBEY_BOARD, 0);
