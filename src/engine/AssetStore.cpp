@@ -35,6 +35,7 @@ AssetStore::AssetStore(std::filesystem::path root) : mRoot(std::move(root)) {}
 void AssetStore::SetRoot(std::filesystem::path root) {
     mRoot = std::move(root);
     mCache.clear();
+    mFailures.clear();
 }
 
 std::optional<std::filesystem::path> AssetStore::ToFile(std::string_view assetPath) const {
@@ -88,6 +89,12 @@ AssetPtr AssetStore::Load(const std::string& assetPath, AssetKind kind, std::str
     if (kind == AssetKind::Any) kind = KindFromExtension(assetPath);
     const std::string key = CacheKey(assetPath, kind);
     if (const auto it = mCache.find(key); it != mCache.end()) return it->second;
+    // A miss is remembered so that code asking again every frame costs one
+    // lookup and writes the debug line once, not once a frame.
+    if (const auto it = mFailures.find(key); it != mFailures.end()) {
+        if (error != nullptr) *error = it->second;
+        return nullptr;
+    }
 
     std::string reason;
     AssetPtr asset;
@@ -98,7 +105,10 @@ AssetPtr AssetStore::Load(const std::string& assetPath, AssetKind kind, std::str
         OrvaneLog::Log("AssetStore: ", reason);
     }
     if (error != nullptr) *error = reason;
-    if (!asset) return nullptr;
+    if (!asset) {
+        mFailures.emplace(key, reason);
+        return nullptr;
+    }
     asset->SetAssetPath(assetPath);
     mCache.emplace(key, asset);
     return asset;
@@ -188,10 +198,15 @@ bool AssetStore::IsCached(const std::string& assetPath, AssetKind kind) const {
 }
 
 void AssetStore::Release(const std::string& assetPath) {
-    for (int kind = 0; kind <= static_cast<int>(AssetKind::Audio); ++kind)
+    for (int kind = 0; kind <= static_cast<int>(AssetKind::Audio); ++kind) {
         mCache.erase(CacheKey(assetPath, static_cast<AssetKind>(kind)));
+        mFailures.erase(CacheKey(assetPath, static_cast<AssetKind>(kind)));
+    }
 }
 
-void AssetStore::ClearCache() { mCache.clear(); }
+void AssetStore::ClearCache() {
+    mCache.clear();
+    mFailures.clear();
+}
 
 }  // namespace Engine

@@ -81,8 +81,10 @@ public:
     bool HasScriptableType(std::string_view typeName) const;
 
     bool IsCached(const std::string& assetPath, AssetKind kind = AssetKind::Any) const;
-    // Forgets the cached asset of that path (every kind); holders keep theirs.
+    // Forgets the cached asset of that path (every kind), or that it was
+    // missing; holders keep theirs. A later load reads the file again.
     void Release(const std::string& assetPath);
+    // Forgets every cached asset and every remembered miss.
     void ClearCache();
 
 private:
@@ -98,6 +100,7 @@ private:
 
     std::filesystem::path mRoot;
     std::unordered_map<std::string, AssetPtr> mCache;
+    std::unordered_map<std::string, std::string> mFailures;  // cache key -> why it failed
     std::map<std::string, ScriptableFactory, std::less<>> mScriptableTypes;
 };
 

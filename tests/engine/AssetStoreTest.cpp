@@ -76,6 +76,21 @@ TEST_F(AssetStoreTest, MissingAssetGivesNothingAndADebugLine) {
     EXPECT_FALSE(store.IsCached("Assets/Game/GameRes/nothing.bytes"));
 }
 
+TEST_F(AssetStoreTest, AMissIsRememberedUntilThePathIsReleased) {
+    const std::string path = "Assets/Game/GameRes/late.bytes";
+    for (int i = 0; i < 3; ++i) {
+        std::string error;
+        EXPECT_EQ(store.Load(path, AssetKind::Any, &error), nullptr);
+        EXPECT_NE(error.find(path), std::string::npos) << "each caller still hears why";
+    }
+    EXPECT_EQ(log.Count({"not found", path}), 1u) << "asked for every frame, it is logged once";
+
+    fixture.Write(path, "now here");
+    EXPECT_EQ(store.Load(path), nullptr) << "the store does not watch the disk";
+    store.Release(path);
+    EXPECT_NE(store.Load(path), nullptr);
+}
+
 TEST_F(AssetStoreTest, AsyncLoadCompletesOnALaterTickNotTheOneThatAsked) {
     fixture.Write("Assets/Game/GameRes/Texts/Table.bytes", "table");
     Engine::Scheduler& scheduler = Engine::Scheduler::Main();

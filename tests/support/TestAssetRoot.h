@@ -19,6 +19,8 @@
 
 #include <unistd.h>
 
+#include "engine/AssetStore.h"
+
 namespace TestSupport {
 
 struct AtlasRect {
@@ -56,6 +58,8 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        // The store remembers what it found (and what it missed) per path.
+        Engine::AssetStore::Main().Release(std::string(assetPath));
     }
 
     // A width x height PNG whose pixel (x, y) is 0xRRGGBBAA = pixel(x, y).
@@ -76,6 +80,7 @@ public:
         const int result = IMG_SavePNG(surface, file.string().c_str());
         SDL_FreeSurface(surface);
         if (result != 0) throw std::runtime_error(IMG_GetError());
+        Engine::AssetStore::Main().Release(std::string(assetPath));
     }
 
     void WritePng(std::string_view assetPath, int width, int height) const {
