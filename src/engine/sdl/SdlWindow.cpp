@@ -47,6 +47,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Orvane::OrvaneLog::Log("SdlWindow: drawing with the ", info.name, " renderer");
     auto opened = std::unique_ptr<SdlWindow>(
         new SdlWindow(window, std::make_unique<SdlRenderer>(renderer, SdlFontLibrary::Shared())));
     CurrentWindow() = opened.get();

@@ -1,0 +1,212 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/Display.h"
+#include "engine/FramePacer.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/ScreenViewport.h"
+#include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace Engine {
+namespace {
+
+double SecondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+long long UnixNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool EnvironmentFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' && *value != '0';
+}
+
+// Five letters, then five Backspaces: a row is typed and cleared again
+// without ever sending a guess.
+Uint32 PushSyntheticKey(Uint32 interval, void* counter) {
+    auto* count = static_cast<int*>(counter);
+    const int step = (*count)++ % 10;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = step < 5 ? SDLK_a + step : SDLK_BACKSPACE;
+    SDL_PushEvent(&event);
+    return interval;
+}
+
+// Frame times for the report: the work of one turn of the loop, from the
+// moment it woke up to the presented picture.
+struct FrameStats {
+    int drawn = 0;
+    int slow = 0;  // over one 60 Hz frame
+    double slowest = 0;
+    double total = 0;
+
+    void Add(double seconds) {
+        ++drawn;
+        total += seconds;
+        slowest = std::max(slowest, seconds);
+        if (seconds > FramePacer::FRAME_SECONDS) ++slow;
+    }
+};
+
+}  // namespace
+
+void SdlAppOptions::ReadEnvironment() {
+    reportFrames = reportFrames || EnvironmentFlag("TESSARY_FRAME_REPORT");
+    exitAfterFirstFrame = exitAfterFirstFrame || EnvironmentFlag("TESSARY_EXIT_AFTER_FIRST_FRAME");
+    if (const char* typing = std::getenv("TESSARY_SYNTHETIC_TYPING")) syntheticKeysPerSecond = std::atof(typing);
+}
+
+struct SdlApp::State {
+    SdlAppOptions options;
+    std::unique_ptr<SdlWindow> window;
+    PixelRect viewport;
+    bool minimized = false;
+    bool firstFrameReported = false;
+    bool gameScreenReported = false;
+    FrameStats stats;
+    SDL_TimerID typingTimer = 0;
+    int typedKeys = 0;
+
+    void Relayout() {
+        viewport = ScreenViewport::Fit(window->GetPixelSize(), options.referenceSize);
+        const Vec2 size{viewport.width, viewport.height};
+        Scene::Current().ForEachRoot([&](GameObject& root) {
+            if (auto* canvas = root.GetComponent<Canvas>()) canvas->SetScreenSize(size);
+        });
+        if (options.onScreenSize) options.onScreenSize(size);
+    }
+
+    void Draw() {
+        Renderer renderer(window->GetRenderer());
+        renderer.DrawScene(viewport, Display::GetBackgroundColor());
+        window->Present();
+    }
+
+    // Answers whether the run should end here (the measurement is done).
+    bool ReportDrawnFrame() {
+        if (!options.reportFrames && !options.exitAfterFirstFrame) return false;
+        const long long now = UnixNanoseconds();
+        if (!firstFrameReported) {
+            firstFrameReported = true;
+            if (options.reportFrames) std::fprintf(stderr, "tessary: first frame drawn at unix_ns=%lld\n", now);
+        }
+        const bool gameScreen = !options.isGameScreenShown || options.isGameScreenShown();
+        if (gameScreen && !gameScreenReported) {
+            gameScreenReported = true;
+            if (options.reportFrames) std::fprintf(stderr, "tessary: game screen drawn at unix_ns=%lld\n", now);
+            return options.exitAfterFirstFrame;
+        }
+        return false;
+    }
+
+    void ReportFrameTimes() const {
+        if (!options.reportFrames) return;
+        std::fprintf(stderr, "tessary: frames drawn %d, mean %.2f ms, slowest %.2f ms, over 16.7 ms %d\n", stats.drawn,
+                     stats.drawn > 0 ? stats.total / stats.drawn * 1000 : 0.0, stats.slowest * 1000, stats.slow);
+    }
+
+    void StartSyntheticTyping() {
+        if (options.syntheticKeysPerSecond <= 0) return;
+        const Uint32 interval = static_cast<Uint32>(std::max(1.0, 1000 / options.syntheticKeysPerSecond));
+        if (SDL_InitSubSystem(SDL_INIT_TIMER) == 0) typingTimer = SDL_AddTimer(interval, PushSyntheticKey, &typedKeys);
+    }
+
+    void StopSyntheticTyping() {
+        if (typingTimer == 0) return;
+        SDL_RemoveTimer(typingTimer);
+        typingTimer = 0;
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
+    }
+};
+
+SdlApp::SdlApp(SdlAppOptions options) : mState(std::make_unique<State>()) { mState->options = std::move(options); }
+
+SdlApp::~SdlApp() { mState->StopSyntheticTyping(); }
+
+bool SdlApp::Open(std::string& error) {
+    SDL_SetMainReady();
+    // The click that brings the window forward also counts as a tap.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SdlWindow::Settings settings;
+    settings.title = mState->options.title;
+    settings.width = mState->options.width;
+    settings.height = mState->options.height;
+    settings.forceSoftware = mState->options.forceSoftware;
+    settings.hidden = mState->options.hidden;
+    mState->window = SdlWindow::Open(settings, error);
+    if (mState->window == nullptr) return false;
+    // Only presses, releases and keys matter: motion and text events would
+    // wake the loop for nothing.
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING})
+        SDL_EventState(type, SDL_IGNORE);
+    SDL_StopTextInput();
+    mState->Relayout();
+    return true;
+}
+
+Vec2 SdlApp::GetScreenSize() const { return {mState->viewport.width, mState->viewport.height}; }
+
+int SdlApp::Run() {
+    State& state = *mState;
+    if (state.window == nullptr) return 1;
+    SdlEventTranslator translator(
+        [&](Vec2 point) { return state.window->PointToPixel(point); },
+        [&] { return state.window->GetPixelSize(); }, [&] { return state.viewport; });
+    FramePacer pacer(SecondsNow());
+    state.StartSyntheticTyping();
+    std::vector<SDL_Event> events;
+    bool running = true;
+    while (running && !Application::Main().IsQuitting()) {
+        const double wait = pacer.SecondsToWait(SecondsNow());
+        SDL_Event event;
+        events.clear();
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000)))) events.push_back(event);
+        while (SDL_PollEvent(&event)) events.push_back(event);
+
+        const double woke = SecondsNow();
+        pacer.CatchUp(woke);
+        for (const SDL_Event& e : events) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) state.minimized = true;
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                state.minimized = false;
+            switch (translator.Apply(e)) {
+                case SdlEventTranslator::Outcome::Ignored: break;
+                case SdlEventTranslator::Outcome::Changed: pacer.Invalidate(); break;
+                case SdlEventTranslator::Outcome::Resized:
+                    state.Relayout();
+                    pacer.Invalidate();
+                    break;
+                case SdlEventTranslator::Outcome::Quit: running = false; break;
+            }
+        }
+        if (!running) break;
+        pacer.Step(SecondsNow());
+        // A minimised window keeps its dirty flag and draws once it is back.
+        if (state.minimized || !pacer.TakeDirty()) continue;
+        state.Draw();
+        state.stats.Add(SecondsNow() - woke);
+        if (state.ReportDrawnFrame()) Application::Main().Quit();
+    }
+    state.StopSyntheticTyping();
+    state.ReportFrameTimes();
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <set>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/ScreenViewport.h"
+
+namespace Engine {
+
+// Turns SDL's events into the game's: a tap (mouse button or finger, on
+// release, where it was pressed first) at the world point under it, the
+// keys the game knows, the window's focus and minimising as the
+// application's pause and resume, and closing as quitting.
+class SdlEventTranslator {
+public:
+    enum class Outcome {
+        Ignored,  // nothing the game or the picture cares about
+        Changed,  // the game got input, or the window needs drawing again
+        Resized,  // the drawable size changed
+        Quit,     // the window closes (the application's quit was sent)
+    };
+
+    // pointToPixel maps window points (mouse positions) to drawable pixels;
+    // viewport answers where the game area lies on the drawable now.
+    SdlEventTranslator(std::function<Vec2(Vec2 point)> pointToPixel, std::function<Vec2()> drawableSize,
+                       std::function<PixelRect()> viewport);
+
+    Outcome Apply(const SDL_Event& event);
+
+    // The game's key for a key press, or Key::Count for keys it ignores
+    // (with Ctrl, Alt or the system key held, or held down and repeating,
+    // except Backspace, which repeats as on any keyboard).
+    static Key KeyOf(const SDL_KeyboardEvent& key);
+
+private:
+    Outcome ApplyWindowEvent(const SDL_WindowEvent& window);
+    Outcome TapAtPixel(Vec2 pixel);
+
+    std::function<Vec2(Vec2)> mPointToPixel;
+    std::function<Vec2()> mDrawableSize;
+    std::function<PixelRect()> mViewport;
+    bool mMousePressed = false;
+    std::set<SDL_FingerID> mFingersDown;
+};
+
+}  // namespace Engine
