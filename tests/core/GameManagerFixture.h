@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,9 @@
 #include "app/Mediator.h"
 #include "app/MonoSingletonBase.h"
 #include "app/ResPool.h"
+#include "core/GameLoseView.h"
 #include "core/GameManager.h"
+#include "core/GameWinView.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
 #include "core/Line.h"
@@ -103,11 +107,16 @@ protected:
         Engine::Clock::SetNow(START_TIME);
         ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
         WriteWordFiles();
+        WriteResultWindows();
         Engine::AssetStore::Main().SetRoot(assets.Path());
 
         ui = Orvane::UI::UISceneBuilder::Build();
         ASSERT_NE(ui, nullptr);
         ui->Init();
+        // The game's own result windows; the game screen itself is the
+        // code-built one below, so its template stays out.
+        Orvane::UI::UIHelper::AddUIPath(Orvane::UI::GameWinView::UI_CLASS_NAME, WIN_VIEW);
+        Orvane::UI::UIHelper::AddUIPath(Orvane::UI::GameLoseView::UI_CLASS_NAME, LOSE_VIEW);
         player = std::make_shared<Brickfold::Scripts::Proxies::UserProxy>();
         Brickfold::Scripts::GameFacade::Instance().RegisterProxy(player);
         notifications = std::make_shared<NotificationLog>(std::vector<std::string>{
@@ -146,6 +155,20 @@ protected:
         OrvaneGame::SaveManager::Instance().ResetForTests();
         GameManager::Instance().ResetForTests();
     }
+
+    static constexpr const char* WIN_VIEW = "Assets/Game/GameRes/Prefabs/UI/prefab_game_win_view.prefab";
+    static constexpr const char* LOSE_VIEW = "Assets/Game/GameRes/Prefabs/UI/prefab_game_lose_view.prefab";
+
+    void WriteResultWindows() {
+        for (const char* path : {WIN_VIEW, LOSE_VIEW}) {
+            std::ifstream in(std::string(TESSARY_SOURCE_DIR) + "/assets/" + (path + std::string("Assets/").size()));
+            std::ostringstream text;
+            text << in.rdbuf();
+            assets.Write(path, text.str());
+        }
+    }
+
+    bool IsOpen(const std::string& windowKey) const { return ui->GetUI(windowKey) != nullptr; }
 
     virtual void WriteWordFiles() {
         std::string dictionary;
@@ -257,6 +280,9 @@ protected:
         const int frames = static_cast<int>(seconds / FRAME + 0.5);
         for (int i = 0; i < frames; ++i) Frame();
     }
+
+    // Long enough for any window animation to end.
+    void SettleAnimations() { Step(1.0); }
 
     // A finger on the on-screen key.
     void Tap(const std::string& key) {

@@ -145,6 +145,12 @@ TEST_F(GameManagerTest, FourthBoardSolvedOnItsNinthRowWinsAndCountsAtOnce) {
     EXPECT_EQ(player->GetPlayedRoundEN5(), 1);
     EXPECT_EQ(player->GetGuessWinRound(9, GameMode::Practice), 1);
     EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 0);
+
+    Step(0.9);
+    EXPECT_FALSE(IsOpen(Orvane::UI::GameWinView::UI_CLASS_NAME));
+    Step(0.2);
+    EXPECT_TRUE(IsOpen(Orvane::UI::GameWinView::UI_CLASS_NAME)) << "the result opens one second after the win";
+    EXPECT_EQ(player->GetWinRound(), 1) << "counted once";
 }
 
 TEST_F(GameManagerTest, ABoardUnsolvedAfterItsNinthRowLosesThoughTheOthersAreSolved) {
@@ -157,6 +163,11 @@ TEST_F(GameManagerTest, ABoardUnsolvedAfterItsNinthRowLosesThoughTheOthersAreSol
     EXPECT_EQ(Game().GetCurLineIndex(WordPos::RightBottom), 9);
     EXPECT_EQ(Game().GetGameState(), GameState::Lose);
     EXPECT_FALSE(Game().IsGameLose()) << "the loss is reported once";
+    EXPECT_TRUE(Game().GetTyping());
+    Step(1.1);
+    EXPECT_TRUE(IsOpen(Orvane::UI::GameLoseView::UI_CLASS_NAME));
+    EXPECT_FALSE(IsOpen(Orvane::UI::GameWinView::UI_CLASS_NAME));
+    EXPECT_FALSE(Game().GetTyping());
     EXPECT_EQ(player->GetTotalPlayedRound(), 0) << "a practice loss counts when the player gives up";
 }
 
@@ -170,7 +181,11 @@ TEST_F(GameManagerTest, PracticeLossReviveAndWinCountOneGameAndOneWin) {
     Step(1.1);
     EXPECT_FALSE(Game().GetTyping());
 
+    ASSERT_TRUE(IsOpen(Orvane::UI::GameLoseView::UI_CLASS_NAME));
+
     Game().GameRevive();
+    SettleAnimations();
+    EXPECT_FALSE(IsOpen(Orvane::UI::GameLoseView::UI_CLASS_NAME));
     EXPECT_EQ(Game().GetGameState(), GameState::Running);
     EXPECT_TRUE(Game().GetTyping());
     EXPECT_EQ(Game().GetCurLineIndex(WordPos::RightBottom), 8);
@@ -193,7 +208,7 @@ TEST_F(GameManagerTest, ReviveMovesEveryGuessOfAnUnsolvedBoardUpOneRow) {
     ASSERT_EQ(Game().GetGameState(), GameState::Lose);
     Step(1.1);
     Game().GameRevive();
-    Frame();
+    SettleAnimations();
 
     for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
         Line* first = Row(wordPos, 0);
@@ -224,6 +239,8 @@ TEST_F(GameManagerTest, DailyLossOpensTheDailyResultAndResetsTheDailyStreakAtOnc
     EXPECT_EQ(player->GetMaxDailyGameStreak(), 3);
     EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 1);
     EXPECT_EQ(player->GetTotalPlayedRound(), 0);
+    EXPECT_TRUE(IsOpen(Orvane::UI::GameWinView::UI_CLASS_NAME)) << "the daily result, not the revive window";
+    EXPECT_FALSE(IsOpen(Orvane::UI::GameLoseView::UI_CLASS_NAME));
     EXPECT_FALSE(Game().GetTyping());
     EXPECT_LE(ui->GetLockTouchRefCount(), 0);
 }
