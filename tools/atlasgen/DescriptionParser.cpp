@@ -107,8 +107,8 @@ Rgba ReadArrayColor(const json& value, const std::string& pointer) {
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-// Colours as written: an array, a hex text, a palette name or, inside a
-// style, "$name" for a colour the sprite sets.
+// Colours as written: an array, a hex text, a palette name or, in shapes,
+// "$name" for a colour the sprite gives in "set".
 class ColorReader {
 public:
     ColorReader(const DescriptionParser::Palette& palette, const Variables* variables, std::string spriteName)
@@ -126,7 +126,7 @@ public:
 
 private:
     Rgba ReadVariable(const std::string& name, const std::string& pointer) const {
-        if (mVariables == nullptr) FailAt(pointer, "\"$" + name + "\" can only be used inside a style");
+        if (mVariables == nullptr) FailAt(pointer, "\"$" + name + "\" cannot be used here, only in shapes");
         const auto it = mVariables->find(name);
         if (it == mVariables->end())
             FailAt(pointer, "\"$" + name + "\" is not set by sprite \"" + mSpriteName + "\" (give it in \"set\")");

@@ -1,0 +1,233 @@
+// The atlases the build draws, as the game loads them: every sprite the
+// screens ask for is there, every rectangle is sound, and the sprites that
+// show a letter state have the game's colours where a player looks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ConstDefine.h"
+#include "app/ResPool.h"
+#include "content/AssetLoader.h"
+#include "content/BrickfoldConst.h"
+#include "engine/AssetStore.h"
+#include "engine/SpriteAtlas.h"
+
+namespace Orvane {
+namespace {
+
+using Brickfold::BrickfoldConst;
+using Brickfold::Scripts::ConstDefine;
+
+constexpr const char* ATLAS_GAME = BrickfoldConst::Res::ATLAS_GAME;
+constexpr const char* ATLAS_EVENTS = BrickfoldConst::Res::ATLAS_EVENTS;
+constexpr const char* ATLAS_COMMON_ALL = BrickfoldConst::Res::ATLAS_COMMON_ALL;
+
+// Sprites the game's code and windows ask the game atlas for by name.
+const char* const GAME_SPRITES[] = {
+    // Letter squares, picked by prefix per state and theme.
+    "tex_white_l", "tex_white_d", "tex_gray_l", "tex_gray_d", "tex_yellow_l", "tex_yellow_d", "tex_green_l",
+    "tex_green_d", "tex_blue_l", "tex_blue_d", "tex_orange_l", "tex_orange_d",
+    // Typing highlight.
+    "tex_grid_border_l", "tex_grid_border_d",
+    // Game screen icons, answer labels and the tip bubble.
+    "tex_setting_d", "tex_setting_l", "tex_statistics_d", "tex_statistics_l", "tex_skip_d", "tex_skip_l",
+    "tex_answer_bg_white", "tex_answer_bg_black",
+    // Result windows.
+    "tex_win_word_bg", "tex_lose_word_bg", "tex_best_title_bg_d", "tex_best_title_bg_l", "tex_win_blue_d",
+    "tex_win_blue_l",
+    // Guide example tiles.
+    "tex_green_block_d", "tex_green_block_l", "tex_yellow_block_d", "tex_yellow_block_l", "tex_gray_block_d",
+    "tex_gray_block_l", "tex_orange_block_l", "tex_blue_block_l",
+    // Keyboard, loading page and the common pieces the templates name.
+    "tex_key_l", "tex_key_d", "tex_key_corner", "tex_loading_logo", "tex_loading_logo_shadow", "tex_dialog_bg",
+    "tex_dialog_btn", "tex_btn_pill", "tex_float_tips_bg", "tex_red_dot", "tex_toggle_bg", "tex_toggle_knob"};
+
+const char* const COMMON_SPRITES[] = {"tex_dialog_bg", "tex_dialog_btn", "tex_btn_pill", "tex_float_tips_bg",
+                                      "tex_red_dot",   "tex_toggle_bg",  "tex_toggle_knob", "tex_close_l",
+                                      "tex_close_d",   "tex_back_l",     "tex_back_d"};
+
+struct CentreColour {
+    const char* sprite;
+    Engine::Color color;
+};
+
+constexpr Engine::Color WHITE{1, 1, 1};
+constexpr Engine::Color BLANK_LIGHT{0.9f, 0.91f, 0.93f};
+constexpr Engine::Color BLANK_DARK{0.2f, 0.2f, 0.22f};
+
+// What a player sees in the middle of a sprite. Sprites the screens tint
+// by code (keys, buttons, cards) are white there, so the tint is the colour.
+const CentreColour CENTRE_COLOURS[] = {
+    {"tex_white_l", BLANK_LIGHT},
+    {"tex_white_d", BLANK_DARK},
+    {"tex_gray_l", ConstDefine::NOT_IN_WORD_COLOR},
+    {"tex_gray_d", ConstDefine::NOT_IN_WORD_COLOR},
+    {"tex_yellow_l", ConstDefine::IN_WORD_WRONG_POS},
+    {"tex_yellow_d", ConstDefine::IN_WORD_WRONG_POS},
+    {"tex_green_l", ConstDefine::IN_WORD_RIGHT_POS},
+    {"tex_green_d", ConstDefine::IN_WORD_RIGHT_POS},
+    {"tex_blue_l", ConstDefine::IN_WORD_WRONG_POS_BLIND},
+    {"tex_blue_d", ConstDefine::IN_WORD_WRONG_POS_BLIND},
+    {"tex_orange_l", ConstDefine::IN_WORD_RIGHT_POS_BLIND},
+    {"tex_orange_d", ConstDefine::IN_WORD_RIGHT_POS_BLIND},
+    {"tex_green_block_l", ConstDefine::IN_WORD_RIGHT_POS},
+    {"tex_green_block_d", ConstDefine::IN_WORD_RIGHT_POS},
+    {"tex_yellow_block_l", ConstDefine::IN_WORD_WRONG_POS},
+    {"tex_yellow_block_d", ConstDefine::IN_WORD_WRONG_POS},
+    {"tex_gray_block_l", ConstDefine::NOT_IN_WORD_COLOR},
+    {"tex_gray_block_d", ConstDefine::NOT_IN_WORD_COLOR},
+    {"tex_orange_block_l", ConstDefine::IN_WORD_RIGHT_POS_BLIND},
+    {"tex_blue_block_l", ConstDefine::IN_WORD_WRONG_POS_BLIND},
+    {"tex_win_word_bg", ConstDefine::IN_WORD_RIGHT_POS},
+    {"tex_best_title_bg_l", ConstDefine::IN_WORD_RIGHT_POS_BLIND},
+    {"tex_win_blue_d", ConstDefine::IN_WORD_WRONG_POS_BLIND},
+    {"tex_answer_bg_white", WHITE},
+    {"tex_key_l", WHITE},
+    {"tex_key_d", WHITE},
+    {"tex_key_corner", WHITE},
+    {"tex_dialog_bg", WHITE},
+    {"tex_dialog_btn", WHITE},
+    {"tex_btn_pill", WHITE},
+    {"tex_toggle_bg", WHITE},
+    {"tex_toggle_knob", WHITE},
+};
+
+class AtlasContentTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT); }
+
+    void TearDown() override {
+        Brickfold::Pool::ResPool::Clear();
+        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+    }
+
+    static std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const std::string& path) {
+        return Engine::AssetStore::Main().Load<Engine::SpriteAtlas>(path, Engine::AssetKind::SpriteAtlas);
+    }
+
+    // The colour at the sprite's centre, straight alpha.
+    static Engine::Color CentreOf(const Engine::Sprite& sprite) {
+        const int x = static_cast<int>(sprite.rect.x + sprite.rect.width / 2);
+        const int y = static_cast<int>(sprite.rect.y + sprite.rect.height / 2);
+        const uint32_t rgba = sprite.texture->PixelAt(x, y);
+        return {(rgba >> 24 & 0xff) / 255.0f, (rgba >> 16 & 0xff) / 255.0f, (rgba >> 8 & 0xff) / 255.0f,
+                (rgba & 0xff) / 255.0f};
+    }
+};
+
+TEST_F(AtlasContentTest, EverySpriteTheScreensNameIsInItsAtlas) {
+    const auto game = LoadAtlas(ATLAS_GAME);
+    ASSERT_NE(game, nullptr) << "the build did not write " << ATLAS_GAME;
+    for (const char* name : GAME_SPRITES) EXPECT_TRUE(game->HasSprite(name)) << name;
+
+    const auto common = LoadAtlas(ATLAS_COMMON_ALL);
+    ASSERT_NE(common, nullptr);
+    for (const char* name : COMMON_SPRITES) EXPECT_TRUE(common->HasSprite(name)) << name;
+
+    const auto events = LoadAtlas(ATLAS_EVENTS);
+    ASSERT_NE(events, nullptr);
+    EXPECT_GT(events->GetSpriteCount(), 0u);
+}
+
+TEST_F(AtlasContentTest, RectanglesAndBordersFitTheirPagesWithoutSharingPixels) {
+    for (const char* path : {ATLAS_GAME, ATLAS_EVENTS, ATLAS_COMMON_ALL}) {
+        const auto atlas = LoadAtlas(path);
+        ASSERT_NE(atlas, nullptr) << path;
+        const Engine::Texture& page = *atlas->GetTexture();
+        std::vector<Engine::SpritePtr> sprites;
+        for (const std::string& name : atlas->GetSpriteNames()) sprites.push_back(atlas->GetSprite(name));
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const Engine::Sprite& s = *sprites[i];
+            EXPECT_GT(s.rect.width, 0) << s.name;
+            EXPECT_GT(s.rect.height, 0) << s.name;
+            EXPECT_LE(s.rect.XMax(), page.width) << s.name;
+            EXPECT_LE(s.rect.YMax(), page.height) << s.name;
+            EXPECT_LT(s.borderLeft + s.borderRight, s.rect.width) << s.name;
+            EXPECT_LT(s.borderBottom + s.borderTop, s.rect.height) << s.name;
+            // Two pixels of the sprite's own edge on every side keep a
+            // neighbour out of reach of filtering.
+            for (size_t j = 0; j < i; ++j) {
+                const Engine::Rect& a = s.rect;
+                const Engine::Rect& b = sprites[j]->rect;
+                const bool apart = a.XMax() + 4 <= b.x || b.XMax() + 4 <= a.x || a.YMax() + 4 <= b.y ||
+                                   b.YMax() + 4 <= a.y;
+                EXPECT_TRUE(apart) << s.name << " and " << sprites[j]->name << " in " << path;
+            }
+        }
+    }
+}
+
+TEST_F(AtlasContentTest, StateSquaresAndTintedPiecesShowTheirColourInTheMiddle) {
+    const auto game = LoadAtlas(ATLAS_GAME);
+    ASSERT_NE(game, nullptr);
+    for (const CentreColour& expected : CENTRE_COLOURS) {
+        const Engine::SpritePtr sprite = game->GetSprite(expected.sprite);
+        ASSERT_NE(sprite, nullptr) << expected.sprite;
+        const Engine::Color found = CentreOf(*sprite);
+        EXPECT_NEAR(found.r, expected.color.r, 0.02) << expected.sprite;
+        EXPECT_NEAR(found.g, expected.color.g, 0.02) << expected.sprite;
+        EXPECT_NEAR(found.b, expected.color.b, 0.02) << expected.sprite;
+        EXPECT_EQ(found.a, 1.0f) << expected.sprite;
+    }
+}
+
+TEST_F(AtlasContentTest, RoundedSquaresAreClearInTheCornerAndTheDarkOnesHaveALighterRim) {
+    const auto game = LoadAtlas(ATLAS_GAME);
+    ASSERT_NE(game, nullptr);
+    for (const char* name : {"tex_green_l", "tex_green_d", "tex_white_d", "tex_key_l"}) {
+        const Engine::Sprite& s = *game->GetSprite(name);
+        EXPECT_EQ(s.texture->PixelAt(int(s.rect.x), int(s.rect.y)) & 0xff, 0u) << name;
+    }
+    // Half way down the left edge, just inside: the rim of the dark square
+    // is lighter than its middle, the light square has none.
+    const auto rimMinusMiddle = [&](const char* name) {
+        const Engine::Sprite& s = *game->GetSprite(name);
+        const uint32_t rim = s.texture->PixelAt(int(s.rect.x) + 1, int(s.rect.y + s.rect.height / 2));
+        const uint32_t middle = s.texture->PixelAt(int(s.rect.x + s.rect.width / 2), int(s.rect.y + s.rect.height / 2));
+        return int(rim >> 8 & 0xff) - int(middle >> 8 & 0xff);  // blue channel
+    };
+    EXPECT_GT(rimMinusMiddle("tex_green_d"), 10);
+    EXPECT_EQ(rimMinusMiddle("tex_green_l"), 0);
+}
+
+// Sprites named by the committed window templates, each with the atlas it
+// names (empty: the default atlases).
+std::vector<std::pair<std::string, std::string>> TemplateSprites() {
+    std::vector<std::pair<std::string, std::string>> found;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (node.value("type", "") == "Image" && node.contains("sprite") && node["sprite"].is_string())
+                found.emplace_back(node["sprite"].get<std::string>(), node.value("atlas", ""));
+            for (const auto& [key, value] : node.items()) walk(value);
+        } else if (node.is_array()) {
+            for (const auto& value : node) walk(value);
+        }
+    };
+    const std::filesystem::path assets = std::filesystem::path(TESSARY_SOURCE_DIR) / "assets";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() != ".prefab") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        walk(nlohmann::json::parse(text.str(), nullptr, false));
+    }
+    return found;
+}
+
+TEST_F(AtlasContentTest, EverySpriteAWindowTemplateNamesIsFoundTheWayTheGameLooksItUp) {
+    const auto named = TemplateSprites();
+    ASSERT_FALSE(named.empty()) << "no template under assets/ names a sprite";
+    for (const auto& [sprite, atlas] : named)
+        EXPECT_NE(AssetLoader::LoadSprite(sprite, atlas), nullptr) << sprite << (atlas.empty() ? "" : " in " + atlas);
+}
+
+}  // namespace
+}  // namespace Orvane
