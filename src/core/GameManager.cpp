@@ -180,6 +180,12 @@ void GameManager::ReloadSaveGame() {
     mGameState = GameState::Init;
     Reset();
     const std::vector<WordPosData> boards = SaveManager::Instance().GetWordPosDataList(mGameMode);
+    // Resuming fewer than four boards would leave a game with boards that
+    // have no word.
+    if (boards.size() < BOARD_ORDER.size()) {
+        StartNewGame();
+        return;
+    }
     bool screenOpen = false;
     for (const WordPosData& board : boards) {
         // A record without a word, or for no known board, cannot be

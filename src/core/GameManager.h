@@ -58,8 +58,8 @@ public:
     // give four five-letter words the game stays in Init and an error is
     // logged (no retry loop).
     void StartNewGame();
-    // Restores the current mode's save; an empty saved answer starts a new
-    // game instead.
+    // Restores the current mode's save; a save of fewer than four boards or
+    // with an empty saved answer starts a new game instead.
     void ReloadSaveGame();
     // Event levels need the event managers, which are not part of the game
     // yet: both only log that.

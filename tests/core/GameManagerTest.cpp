@@ -364,6 +364,13 @@ TEST_F(GameManagerTest, ASavedBoardWithoutAnswerStartsANewGame) {
     EXPECT_EQ(player->GetNewGameCount(), 1);
 }
 
+TEST_F(GameManagerTest, ReloadingWithoutASaveStartsANewGame) {
+    Game().SetGameMode(GameMode::Practice);
+    Game().ReloadSaveGame();
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_EQ(Game().GetRandWordDict().size(), 4u);
+}
+
 TEST_F(GameManagerTest, MissingAnswerListsLeaveTheGameInInitWithAClearError) {
     std::filesystem::remove(assets.FileOf("Assets/Resources/Level1WordLibEN5.txt"));
     Engine::AssetStore::Main().ClearCache();
