@@ -387,7 +387,7 @@ void UserProxy::AddTaichiRevenue(float adRevenue) {
 }
 
 void UserProxy::ClearTaichiRevenue() {
-    mTaichiData.revenue = "0";
+    mTaichiData.revenue.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict) on that form
     SaveTaichiData();
 }
 
