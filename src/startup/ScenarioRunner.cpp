@@ -9,6 +9,7 @@
 #include "core/CoreGameView.h"
 #include "core/KeyboardKey.h"
 #include "engine/Application.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Scene.h"
+#include "engine/Screenshot.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
 #include "startup/GMCommand.h"
@@ -30,6 +32,8 @@ using Kind = ScenarioCommand::Kind;
 
 constexpr const char* kWindowNamespace = "Orvane.UI.";
 constexpr float kColorTolerance = 0.01f;
+// Drawn colours are 8-bit and blended at edges: a pixel check allows a little more.
+constexpr float kPixelTolerance = 0.02f;
 
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> names;
@@ -202,6 +206,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
         case Kind::Gm: return RunGm(command);
         case Kind::ExpectLog: return RunExpectLog(command);
         case Kind::Dump: return RunDump(command);
+        case Kind::Screenshot: return RunScreenshot(command);
+        case Kind::ExpectPixel: return RunExpectPixel(command);
         case Kind::ExpectVisible:
         case Kind::ExpectHidden:
         case Kind::ExpectText:
@@ -266,6 +272,47 @@ bool ScenarioRunner::RunDump(const ScenarioCommand& command) {
     if (lookup.object == nullptr) return Missing(command, lookup);
     mOut << ScenarioDump::Of(*lookup.object).dump() << std::endl;
     return true;
+}
+
+bool ScenarioRunner::RunScreenshot(const ScenarioCommand& command) {
+    std::string error;
+    if (Engine::Screenshot::Capture(command.text, Engine::Screenshot::REFERENCE_WIDTH,
+                                    Engine::Screenshot::REFERENCE_HEIGHT, &error))
+        return true;
+    return Fail(command, BAD_SCRIPT, "cannot write the screenshot " + command.text + ": " + error);
+}
+
+// The colour drawn at the centre of an element, read from a picture of the
+// whole screen at the reference size: what a player would see there.
+bool ScenarioRunner::RunExpectPixel(const ScenarioCommand& command) {
+    const Lookup lookup = Find(command.path);
+    if (lookup.object == nullptr) return Missing(command, lookup);
+    const Engine::GameObject* root = Engine::Scene::Current().Find("UIRoot");
+    const Engine::Canvas* canvas = root != nullptr ? root->GetComponent<Engine::Canvas>() : nullptr;
+    std::string error;
+    const int width = Engine::Screenshot::REFERENCE_WIDTH;
+    const int height = Engine::Screenshot::REFERENCE_HEIGHT;
+    const auto picture = Engine::Screenshot::CapturePixels(width, height, &error);
+    if (canvas == nullptr || picture == nullptr)
+        return Fail(command, BAD_SCRIPT, "cannot draw the screen: " + (canvas == nullptr ? std::string("no UIRoot canvas") : error));
+
+    const Engine::RectTransform& rect = lookup.object->Rect();
+    const Engine::Vec2 world = rect.GetLocalToWorld().Apply(rect.GetLocalRect().Center());
+    const Engine::Vec2 onScreen = canvas->WorldToScreen(world);
+    const Engine::Vec2 screen = canvas->GetScreenSize();
+    const int x = static_cast<int>(onScreen.x * width / screen.x);
+    const int y = static_cast<int>(onScreen.y * height / screen.y);
+    const std::string wanted = "expected " + command.path + " pixel " + FormatColor(command.color, command.hasAlpha);
+    if (x < 0 || y < 0 || x >= picture->width || y >= picture->height)
+        return Fail(command, EXPECTATION_FAILED, wanted + ", found the element off the screen");
+    const uint32_t rgba = picture->PixelAt(x, y);
+    const Engine::Color found{(rgba >> 24 & 0xFF) / 255.0f, (rgba >> 16 & 0xFF) / 255.0f, (rgba >> 8 & 0xFF) / 255.0f,
+                              (rgba & 0xFF) / 255.0f};
+    auto near = [](float a, float b) { return std::fabs(a - b) <= kPixelTolerance; };
+    const bool same = near(found.r, command.color.r) && near(found.g, command.color.g) &&
+                      near(found.b, command.color.b) && (!command.hasAlpha || near(found.a, command.color.a));
+    if (same) return true;
+    return Fail(command, EXPECTATION_FAILED, wanted + ", found " + FormatColor(found, command.hasAlpha));
 }
 
 bool ScenarioRunner::RunExpect(const ScenarioCommand& command) {

@@ -90,6 +90,8 @@ private:
     bool RunType(const ScenarioCommand& command);
     bool RunGm(const ScenarioCommand& command);
     bool RunDump(const ScenarioCommand& command);
+    bool RunScreenshot(const ScenarioCommand& command);
+    bool RunExpectPixel(const ScenarioCommand& command);
 
     std::string mScriptName;
     std::ostream& mOut;

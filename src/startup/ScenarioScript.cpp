@@ -96,6 +96,7 @@ public:
         else if (name == "expect") ParseExpect();
         else if (name == "expect-log") Set(Kind::ExpectLog).text = Quoted("the text of the debug line");
         else if (name == "dump") ParseDump();
+        else if (name == "screenshot") Set(Kind::Screenshot).text = Word("the picture's file name");
         else throw LineError{"unknown command \"" + name + "\""};
         if (mNext < mTokens.size()) throw LineError{"unexpected \"" + mTokens[mNext].text + "\" after the command"};
         return mCommand;
@@ -180,13 +181,16 @@ private:
 
     void ParseExpect() {
         mCommand.path = Word("the element's path");
-        const std::string what = Word("what to expect (visible, hidden, text, color, sprite)");
+        const std::string what = Word("what to expect (visible, hidden, text, color, sprite, pixel)");
         if (what == "visible") Set(Kind::ExpectVisible);
         else if (what == "hidden") Set(Kind::ExpectHidden);
         else if (what == "text") Set(Kind::ExpectText).text = Quoted("the text");
         else if (what == "sprite") Set(Kind::ExpectSprite).text = Word("the sprite's name");
         else if (what == "color") ParseColor();
-        else throw LineError{"unknown expectation \"" + what + "\" (visible, hidden, text, color, sprite)"};
+        else if (what == "pixel") {
+            ParseColor();
+            mCommand.kind = Kind::ExpectPixel;
+        } else throw LineError{"unknown expectation \"" + what + "\" (visible, hidden, text, color, sprite, pixel)"};
     }
 
     // R,G,B[,A]; spaces after the commas are allowed.

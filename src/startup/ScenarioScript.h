@@ -29,8 +29,10 @@ struct ScenarioCommand {
         ExpectText,     // expect PATH text "..."
         ExpectColor,    // expect PATH color R,G,B[,A]
         ExpectSprite,   // expect PATH sprite NAME
+        ExpectPixel,    // expect PATH pixel R,G,B[,A]: the drawn colour at the element's centre
         ExpectLog,      // expect-log "..."
         Dump,           // dump [PATH]
+        Screenshot,     // screenshot FILE.png
     };
 
     Kind kind = Kind::Wait;

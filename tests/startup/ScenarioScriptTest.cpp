@@ -49,6 +49,9 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
         {R"(expect-log "当前词")", Kind::ExpectLog, "", "当前词"},
         {"dump", Kind::Dump, "", ""},
         {"dump CoreGameView/leftTop", Kind::Dump, "CoreGameView/leftTop", ""},
+        {"screenshot dark-mode.png", Kind::Screenshot, "", "dark-mode.png"},
+        {"expect CoreGameView/leftTop/row0/square0 pixel 0.5,0.66,0.36", Kind::ExpectPixel,
+         "CoreGameView/leftTop/row0/square0", ""},
     };
     for (const Case& c : cases) {
         const ScenarioCommand command = ParseOne(c.line);
