@@ -282,8 +282,10 @@ bool ScenarioRunner::RunScreenshot(const ScenarioCommand& command) {
     return Fail(command, BAD_SCRIPT, "cannot write the screenshot " + command.text + ": " + error);
 }
 
-// The colour drawn at the centre of an element, read from a picture of the
-// whole screen at the reference size: what a player would see there.
+// The colour drawn inside an element, read from a picture of the whole
+// screen at the reference size: what a player would see there. The point
+// is on the element's middle line, a sixth of its width in from the left,
+// which keeps it clear of a centred letter.
 bool ScenarioRunner::RunExpectPixel(const ScenarioCommand& command) {
     const Lookup lookup = Find(command.path);
     if (lookup.object == nullptr) return Missing(command, lookup);
@@ -297,7 +299,8 @@ bool ScenarioRunner::RunExpectPixel(const ScenarioCommand& command) {
         return Fail(command, BAD_SCRIPT, "cannot draw the screen: " + (canvas == nullptr ? std::string("no UIRoot canvas") : error));
 
     const Engine::RectTransform& rect = lookup.object->Rect();
-    const Engine::Vec2 world = rect.GetLocalToWorld().Apply(rect.GetLocalRect().Center());
+    const Engine::Rect local = rect.GetLocalRect();
+    const Engine::Vec2 world = rect.GetLocalToWorld().Apply({local.x + local.width / 6, local.Center().y});
     const Engine::Vec2 onScreen = canvas->WorldToScreen(world);
     const Engine::Vec2 screen = canvas->GetScreenSize();
     const int x = static_cast<int>(onScreen.x * width / screen.x);

@@ -29,7 +29,7 @@ struct ScenarioCommand {
         ExpectText,     // expect PATH text "..."
         ExpectColor,    // expect PATH color R,G,B[,A]
         ExpectSprite,   // expect PATH sprite NAME
-        ExpectPixel,    // expect PATH pixel R,G,B[,A]: the drawn colour at the element's centre
+        ExpectPixel,    // expect PATH pixel R,G,B[,A]: the colour drawn inside the element, beside its centre
         ExpectLog,      // expect-log "..."
         Dump,           // dump [PATH]
         Screenshot,     // screenshot FILE.png
