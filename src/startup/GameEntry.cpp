@@ -3,6 +3,7 @@
 #include "app/EventManager.h"
 #include "app/GameEvents.h"
 #include "app/LogManager.h"
+#include "audio/SoundManager.h"
 #include "core/CoreGameView.h"
 #include "core/GameManager.h"
 #include "core/WordManager.h"
@@ -36,6 +37,9 @@ void GameEntry::MainSceneLoaded(const std::string& sceneName) {
 }
 
 void GameEntry::InitManagers() {
+    // The sound manager is part of the main scene: it is there, listening
+    // for sound notifications, before any manager or window sends one.
+    Orvane::SoundManager::Instance();
     // In this order: the words before the game that draws from them, the
     // saved games before the window manager opens the screen that shows them.
     OrvaneGame::WordManager::Instance().Init();

@@ -1,13 +1,16 @@
 #include "startup/HeadlessGame.h"
 
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 #include "engine/AssetStore.h"
+#include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/SaveStore.h"
+#include "engine/SilentAudioDevice.h"
 #include "startup/LoadingPage.h"
 #include "startup/ScenarioRunner.h"
 #include "startup/ScenarioScript.h"
@@ -45,6 +48,8 @@ int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostrea
         return ScenarioRunner::BAD_SCRIPT;
     }
 
+    // A headless run plays no sound: it never opens the machine's output.
+    Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
     // The runner captures debug lines from here on, the start-up's too.
     ScenarioRunner runner(scriptName, out, err, options.log);
     if (options.now) Engine::Clock::SetNow(*options.now);

@@ -15,12 +15,14 @@
 #include "core/GameManager.h"
 #include "engine/Application.h"
 #include "engine/AssetStore.h"
+#include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
 #include "engine/Input.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/SilentAudioDevice.h"
 #include "engine/TweenManager.h"
 #include "player/SaveManager.h"
 #include "startup/GameEntry.h"
@@ -51,6 +53,8 @@ protected:
     }
 
     static void ResetWorld() {
+        // The start-up makes the sound manager; tests never open a real output.
+        Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
         Engine::Scene::Current().Clear();
         Orvane::MonoSingletonBase::ResetForTests();
         Engine::Scheduler::Main().Clear();
