@@ -1,5 +1,5 @@
-// Tessary's entry point: reads the command line and runs the game. This
-// build has no window yet, so it plays scenario scripts headless.
+// Tessary's entry point: reads the command line and runs the game, in a
+// window or, with --headless, as a scenario script.
 
 #include <iostream>
 #include <string>
@@ -8,6 +8,7 @@
 #include "startup/CommandLine.h"
 #include "startup/HeadlessGame.h"
 #include "startup/ScenarioRunner.h"
+#include "startup/WindowGame.h"
 
 int main(int argc, char** argv) {
     using Brickfold::Scripts::CommandLine;
@@ -22,11 +23,6 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
-    if (!options->headless) {
-        std::cerr << "tessary " TESSARY_VERSION ": this build has no game window yet, so there is nothing to show.\n"
-                     "Play a scenario without a window instead:\n"
-                     "  tessary --headless --script FILE   (examples in tests/scenarios/)\n";
-        return 1;
-    }
+    if (!options->headless) return Brickfold::Scripts::WindowGame::Run(*options, std::cerr);
     return Brickfold::Scripts::HeadlessGame::Run(*options, std::cout, std::cerr);
 }
