@@ -30,7 +30,7 @@ bool FramePacer::IsAnimating() {
 
 double FramePacer::SecondsToWait(double now) const {
     const double sinceStep = now - mLastStep;
-    if (IsAnimating()) return std::max(0.0, FRAME_SECONDS - sinceStep);
+    if (mFollowUp || IsAnimating()) return std::max(0.0, FRAME_SECONDS - sinceStep);
     const double due = Scheduler::Main().SecondsUntilNextDue();
     if (due < 0) return MAX_IDLE_SECONDS;
     return std::clamp(due - sinceStep, 0.0, MAX_IDLE_SECONDS);
@@ -49,9 +49,12 @@ void FramePacer::Step(double now) {
 }
 
 void FramePacer::RunStep(double deltaSeconds) {
-    if (WorkDueWithin(deltaSeconds) || TweenManager::Main().ActiveCount() > 0) mDirty = true;
+    const bool busy = WorkDueWithin(deltaSeconds) || TweenManager::Main().ActiveCount() > 0;
+    mFollowUp = busy || mInputSinceStep;
+    mInputSinceStep = false;
+    if (busy) mDirty = true;
     Frame::Step(deltaSeconds);
-    if (Display::ConsumeRedrawRequest()) mDirty = true;
+    if (Display::ConsumeRedrawRequest()) mDirty = mFollowUp = true;
 }
 
 bool FramePacer::TakeDirty() {

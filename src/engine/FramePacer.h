@@ -4,7 +4,9 @@ namespace Engine {
 
 // The timing of a window's frame loop. The loop sleeps on input until the
 // next timer is due, runs frames back to back only while something moves,
-// and draws only when the picture may have changed. Times are seconds on
+// and draws only when the picture may have changed. A frame in which
+// anything happened is followed by one more, so components that react in
+// their per-frame update to what the frame before changed get their turn. Times are seconds on
 // any steady clock, passed in, so tests drive the pacer by hand.
 //
 // One turn of the loop:
@@ -20,7 +22,8 @@ public:
     // threads is picked up within this time.
     static constexpr double MAX_IDLE_SECONDS = 0.5;
 
-    explicit FramePacer(double now) : mLastStep(now) {}
+    // The first frame is due at once.
+    explicit FramePacer(double now) : mLastStep(now - FRAME_SECONDS) {}
 
     // Frames must follow each other: a tween is running, or per-frame,
     // next-frame or posted work is waiting.
@@ -38,7 +41,10 @@ public:
 
     // Something on screen changed outside the game's timers and tweens
     // (input, a resize, the window uncovered).
-    void Invalidate() { mDirty = true; }
+    void Invalidate() {
+        mDirty = true;
+        mInputSinceStep = true;
+    }
     // Whether the picture must be drawn again; clears the flag.
     bool TakeDirty();
 
@@ -50,7 +56,9 @@ private:
     void RunStep(double deltaSeconds);
 
     double mLastStep;
-    bool mDirty = true;  // the first frame is always drawn
+    bool mDirty = true;     // the first frame is always drawn
+    bool mFollowUp = true;  // the next frame runs without waiting for input or a timer
+    bool mInputSinceStep = false;
 };
 
 }  // namespace Engine

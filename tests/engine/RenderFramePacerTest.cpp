@@ -17,7 +17,11 @@ using Engine::Scheduler;
 
 class RenderFramePacerTest : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        Reset();
+        EXPECT_NEAR(pacer.SecondsToWait(100), 0, 1e-9) << "the first frame is due at once";
+        pacer.Step(100);
+    }
     void TearDown() override { Reset(); }
     static void Reset() {
         Scheduler::Main().Clear();
@@ -55,18 +59,32 @@ TEST_F(RenderFramePacerTest, SleepsUntilTheNextTimerAndRunsFramesOnlyWhileSometh
     EXPECT_LE(pacer.SecondsToWait(100), FramePacer::FRAME_SECONDS) << "work posted from another thread";
 }
 
+TEST_F(RenderFramePacerTest, AFrameWithInputOrWorkIsFollowedByOneMore) {
+    pacer.Invalidate();  // a key
+    pacer.Step(100.5);
+    EXPECT_NEAR(pacer.SecondsToWait(100.5), FramePacer::FRAME_SECONDS, 1e-9)
+        << "components that react a frame later get their frame";
+    pacer.Step(100.52);
+    EXPECT_EQ(pacer.SecondsToWait(100.52), FramePacer::MAX_IDLE_SECONDS) << "then the loop sleeps";
+
+    Scheduler::Main().After(0.1, [] {});
+    pacer.Step(100.7);
+    EXPECT_NEAR(pacer.SecondsToWait(100.7), FramePacer::FRAME_SECONDS, 1e-9) << "after a timer too";
+}
+
 TEST_F(RenderFramePacerTest, TimeAsleepRunsBeforeTheInputThatWokeTheLoop) {
     std::vector<std::string> order;
     Scheduler::Main().After(3, [&] { order.push_back("timer"); });
     Engine::GameObject* box = Engine::GameObject::Create("box");
 
+    const double before = Scheduler::Main().GetTime();
     pacer.CatchUp(105);  // woke five seconds later for a key
     order.push_back("input");
     Engine::TweenShortcuts::MoveLocal(box, {600, 0, 0}, 1).SetEase(Engine::Ease::Linear);
     pacer.Step(105);
 
     EXPECT_EQ(order, (std::vector<std::string>{"timer", "input"}));
-    EXPECT_NEAR(Scheduler::Main().GetTime(), 5, 1e-9) << "all the time passed is stepped";
+    EXPECT_NEAR(Scheduler::Main().GetTime() - before, 5, 1e-9) << "all the time passed is stepped";
     EXPECT_NEAR(box->Rect().GetLocalPosition().x, 600 * FramePacer::FRAME_SECONDS, 1)
         << "the new tween moves by one frame, not by the whole wait";
 }

@@ -68,6 +68,7 @@ struct FrameStats {
 
 void SdlAppOptions::ReadEnvironment() {
     reportFrames = reportFrames || EnvironmentFlag("TESSARY_FRAME_REPORT");
+    if (const char* report = std::getenv("TESSARY_FRAME_REPORT")) reportEachFrame = reportEachFrame || std::atoi(report) >= 2;
     exitAfterFirstFrame = exitAfterFirstFrame || EnvironmentFlag("TESSARY_EXIT_AFTER_FIRST_FRAME");
     if (const char* typing = std::getenv("TESSARY_SYNTHETIC_TYPING")) syntheticKeysPerSecond = std::atof(typing);
 }
@@ -99,9 +100,11 @@ struct SdlApp::State {
     }
 
     // Answers whether the run should end here (the measurement is done).
-    bool ReportDrawnFrame() {
+    bool ReportDrawnFrame(double workSeconds) {
         if (!options.reportFrames && !options.exitAfterFirstFrame) return false;
         const long long now = UnixNanoseconds();
+        if (options.reportEachFrame)
+            std::fprintf(stderr, "tessary: frame drawn at unix_ns=%lld work_ms=%.3f\n", now, workSeconds * 1000);
         if (!firstFrameReported) {
             firstFrameReported = true;
             if (options.reportFrames) std::fprintf(stderr, "tessary: first frame drawn at unix_ns=%lld\n", now);
@@ -201,8 +204,9 @@ int SdlApp::Run() {
         // A minimised window keeps its dirty flag and draws once it is back.
         if (state.minimized || !pacer.TakeDirty()) continue;
         state.Draw();
-        state.stats.Add(SecondsNow() - woke);
-        if (state.ReportDrawnFrame()) Application::Main().Quit();
+        const double work = SecondsNow() - woke;
+        state.stats.Add(work);
+        if (state.ReportDrawnFrame(work)) Application::Main().Quit();
     }
     state.StopSyntheticTyping();
     state.ReportFrameTimes();

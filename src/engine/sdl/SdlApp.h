@@ -27,9 +27,11 @@ struct SdlAppOptions {
 
     // Measurement switches, normally set from the environment:
     //   TESSARY_FRAME_REPORT=1           report the first frames and, at exit, frame times on stderr
+    //   TESSARY_FRAME_REPORT=2           also a line for every frame drawn
     //   TESSARY_EXIT_AFTER_FIRST_FRAME=1 close once the game screen (or the first frame) is drawn
     //   TESSARY_SYNTHETIC_TYPING=N       type N keys a second (five letters, five Backspaces, again)
     bool reportFrames = false;
+    bool reportEachFrame = false;
     bool exitAfterFirstFrame = false;
     double syntheticKeysPerSecond = 0;
     void ReadEnvironment();

@@ -1,5 +1,9 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
 #include "engine/OrvaneLog.h"
 #include "engine/sdl/SdlFontLibrary.h"
 
@@ -11,13 +15,58 @@ SdlWindow*& CurrentWindow() {
     return window;
 }
 
+// Without a graphics device, an "accelerated" renderer is OpenGL emulated
+// on the processor: for this game's flat 2D drawing SDL's own software
+// renderer starts faster and needs a fraction of the memory.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+bool WantsSoftware(bool forceSoftware) {
+    if (forceSoftware) return true;
+    if (const char* choice = std::getenv("TESSARY_RENDERER")) {
+        if (std::string_view(choice) == "software") return true;
+        if (std::string_view(choice) == "accelerated") return false;
+    }
+    if (HasGraphicsDevice()) return false;
+    Orvane::OrvaneLog::Log("SdlWindow: no graphics device, drawing in software");
+    return true;
+}
+
+// With no display SDL falls back to drivers whose windows nobody sees; a
+// game window there would run unseen forever. They count only when asked
+// for by name (SDL_VIDEODRIVER).
+bool IsVisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested != nullptr && name == requested;
+}
+
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    // The window's own pixels, not an OpenGL texture standing in for them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool forceSoftware) {
-    if (!forceSoftware) {
+    if (!WantsSoftware(forceSoftware)) {
         if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
             return accelerated;
         Orvane::OrvaneLog::LogWarning("SdlWindow: no hardware renderer (", SDL_GetError(), "), drawing in software");
     }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return MakeSoftwareRenderer(window);
 }
 
 }  // namespace
@@ -29,6 +78,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!IsVisibleDriver()) {
+        error = std::string("no display (only SDL's ") + SDL_GetCurrentVideoDriver() + " video driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

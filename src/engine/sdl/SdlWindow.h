@@ -11,7 +11,8 @@
 namespace Engine {
 
 // The game's window and its renderer: hardware accelerated when the
-// machine has it, SDL's software renderer otherwise. Drawing happens in
+// machine has a graphics device, SDL's software renderer otherwise (or when
+// TESSARY_RENDERER=software asks for it; =accelerated insists on the other). Drawing happens in
 // real pixels, which on a high-density screen are more than the window's
 // size in points. One window at a time.
 class SdlWindow {
