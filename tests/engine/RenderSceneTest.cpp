@@ -174,6 +174,7 @@ TEST_F(RenderSceneTest, SpriteShowsItsAtlasRegionTintedRotatedAndScaled) {
         {"half size covers less", 0, 0.5f, kWhite, {150, 150}, kBackground},
         {"half size keeps the quadrants", 0, 0.5f, kWhite, {50, 50}, kGreen},
     };
+    std::shared_ptr<void> uploaded;
     for (const Case& c : cases) {
         Engine::Scene::Current().Clear();
         root = MakeCanvasRoot("UIRoot");
@@ -184,6 +185,9 @@ TEST_F(RenderSceneTest, SpriteShowsItsAtlasRegionTintedRotatedAndScaled) {
         auto picture = Draw();
         ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(ColorNear(At(*picture, c.point), c.expected)) << c.what;
+        ASSERT_NE(texture->backendHandle, nullptr);
+        if (uploaded == nullptr) uploaded = texture->backendHandle;
+        EXPECT_EQ(texture->backendHandle, uploaded) << "the texture is uploaded once";
     }
 }
 
