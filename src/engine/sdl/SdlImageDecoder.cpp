@@ -24,9 +24,13 @@ std::shared_ptr<Texture> SdlImageDecoder::Decode(std::string_view bytes, const s
         error = IMG_GetError();
         return nullptr;
     }
-    // One layout for every source format: RGBA bytes in memory order.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // One layout for every source format: RGBA bytes in memory order. A
+    // picture decoded in that layout already (most PNGs) is not copied again.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (rgba == nullptr) {
         error = SDL_GetError();
         return nullptr;
