@@ -63,6 +63,9 @@ constexpr Engine::Color TIPS_BG_DARK{0.9f, 0.9f, 0.9f};
 // whose sprite is not in the atlas.
 constexpr Engine::Color BUBBLE_LIGHT_FALLBACK{0.15f, 0.15f, 0.15f};
 
+constexpr const char* KEY_LIGHT_SPRITE = "tex_key_l";
+constexpr const char* KEY_DARK_SPRITE = "tex_key_d";
+
 constexpr const char* BUBBLE_DARK_SPRITE = "tex_answer_bg_white";
 constexpr const char* BUBBLE_LIGHT_SPRITE = "tex_answer_bg_black";
 
@@ -442,8 +445,14 @@ void CoreGameView::ApplyThemeIcons() {
 }
 
 void CoreGameView::ReskinKeysAndRows() {
-    if (keyboardController != nullptr)
-        for (KeyboardKey* key : keyboardController->CollectKeys()) key->UpdateSkin();
+    const char* keySprite = GameScreenTheme::IsDarkMode() ? KEY_DARK_SPRITE : KEY_LIGHT_SPRITE;
+    if (keyboardController != nullptr) {
+        for (KeyboardKey* key : keyboardController->CollectKeys()) {
+            // The key's shape follows the theme; its colour is the key's own.
+            SetSpriteIfPresent(key->GetGameObject()->GetComponent<Engine::Image>(), keySprite);
+            key->UpdateSkin();
+        }
+    }
     for (const std::vector<Line*>* lines : {&leftTopLines, &rightTopLines, &leftBottomLines, &rightBottomLines}) {
         for (Line* line : *lines) {
             line->RefreshLetterSquares();

@@ -1,9 +1,13 @@
 #include "core/GameLoseView.h"
 
+#include "app/GameTypes.h"
 #include "app/NotiName.h"
 #include "content/BrickfoldConst.h"
 #include "core/GameLoseViewMediator.h"
+#include "core/GameManager.h"
 #include "core/GameResultPlates.h"
+#include "core/GameScreenTheme.h"
+#include "core/GameWinView.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -17,6 +21,8 @@ namespace Orvane::UI {
 namespace {
 const bool kRegistered =
     UIClassRegistry::RegisterWindow<GameLoseView>() && UIClassRegistry::RegisterMediator<GameLoseView, GameLoseViewMediator>();
+
+constexpr const char* MARK_NAMES[] = {"leftTopMark", "rightTopMark", "leftBottomMark", "rightBottomMark"};
 }  // namespace
 
 void GameLoseView::OnInit() { BindElements(); }
@@ -36,6 +42,9 @@ void GameLoseView::BindElements() {
     rightTopImage = elements.Find<Engine::Image>("rightTopImage");
     leftBottomImage = elements.Find<Engine::Image>("leftBottomImage");
     rightBottomImage = elements.Find<Engine::Image>("rightBottomImage");
+    bg = elements.Find<Engine::Image>("bg");
+    unsolvedMarks.clear();
+    for (const char* name : MARK_NAMES) unsolvedMarks.push_back(elements.FindObject(name));
     allImages.clear();
     if (Engine::GameObject* self = GetGameObject()) self->GetComponentsInChildren(allImages, true);
     elements.LogMissing();
@@ -47,9 +56,26 @@ void GameLoseView::OnOpen() {
     SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
                      std::string(Brickfold::BrickfoldConst::Res::SND_GAME_LOSE));
     GameResultPlates::Fill(Plates(), NumTexts());
+    ShowUnsolvedMarks();
 }
 
-void GameLoseView::SkinUpdate() { UIHelper::ChangeImages(allImages); }
+void GameLoseView::ShowUnsolvedMarks() {
+    const OrvaneGame::GameManager& game = OrvaneGame::GameManager::Instance();
+    for (size_t i = 0; i < unsolvedMarks.size() && i < OrvaneGame::BOARD_ORDER.size(); ++i) {
+        if (unsolvedMarks[i] == nullptr) continue;
+        const bool solved = game.GetWordResult(OrvaneGame::BOARD_ORDER[i]) == OrvaneGame::GameManager::RESULT_SOLVED;
+        unsolvedMarks[i]->SetActive(!solved);
+    }
+}
+
+void GameLoseView::SkinUpdate() {
+    if (bg != nullptr) {
+        Engine::Color color = GameScreenTheme::IsDarkMode() ? GameWinView::BG_DARK : GameWinView::BG_LIGHT;
+        color.a = bg->GetAlpha();
+        bg->SetColor(color);
+    }
+    UIHelper::ChangeImages(allImages);
+}
 
 std::vector<Engine::Image*> GameLoseView::Plates() const {
     return {leftTopImage, rightTopImage, leftBottomImage, rightBottomImage};

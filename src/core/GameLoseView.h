@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
@@ -31,12 +32,18 @@ public:
     Engine::Image* leftBottomImage = nullptr;
     Engine::Image* rightBottomImage = nullptr;
     std::vector<Engine::Image*> allImages;
+    // The card behind the plates, and the marks ("?") shown on the plates
+    // of the boards that were not solved, in board order.
+    Engine::Image* bg = nullptr;
+    std::vector<Engine::GameObject*> unsolvedMarks;
 
     GameLoseView() { uiType = UIType::PopUp; }
 
     void OnInit() override;
-    // Plays the lose sound and fills the plates and guess counts.
+    // Plays the lose sound and fills the plates, guess counts and marks.
     void OnOpen() override;
+    // The card's theme colour (that of the result window) and the theme
+    // sprites.
     void SkinUpdate() override;
     // The player has to choose: revive or give up.
     void OnBackPressed() override {}
@@ -51,6 +58,8 @@ public:
     std::vector<Engine::Text*> NumTexts() const;
 
 private:
+    void ShowUnsolvedMarks();
+
     std::vector<std::string> mMissingElements;
     bool mElementsBound = false;
 };

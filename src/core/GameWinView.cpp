@@ -1,5 +1,7 @@
 #include "core/GameWinView.h"
 
+#include <optional>
+
 #include "app/GameTypes.h"
 #include "app/LogManager.h"
 #include "app/NotiName.h"
@@ -33,8 +35,6 @@ constexpr const char* PLAYING_GREAT = "You are playing great!";
 constexpr const char* PRACTICE_MODE = "Practice Mode";
 constexpr const char* NEXT_WORD = "Next Word";
 
-constexpr Engine::Color BG_DARK{0.17f, 0.17f, 0.27f};
-constexpr Engine::Color BG_LIGHT{0.2f, 0.66f, 1.0f};
 constexpr Engine::Color BIAS_BAR_DARK{0.25f, 0.53f, 0.94f};
 constexpr Engine::Color BIAS_BAR_LIGHT{0.19f, 0.92f, 0.9f};
 constexpr Engine::Color GUESS_INFO_DARK{0.36f, 0.44f, 0.28f};
@@ -50,9 +50,20 @@ void SetText(Engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
 
-void SetSpriteIfPresent(Engine::Image* image, const char* spriteName) {
-    if (image == nullptr) return;
+void SetSpriteIfPresent(Engine::Image* image, const std::string& spriteName) {
+    if (image == nullptr || spriteName.empty()) return;
     if (Engine::SpritePtr sprite = GameScreenTheme::LoadGameSprite(spriteName)) image->SetSprite(std::move(sprite));
+}
+
+std::string SpriteNameOf(const Engine::Image* image) {
+    return image != nullptr && image->sprite ? image->sprite->name : std::string();
+}
+
+// The light or dark variant of a theme sprite's name.
+std::string ThemedName(const std::string& spriteName, bool dark) {
+    const std::optional<std::string> themed =
+        UIHelper::GetSkinnedSpriteName(spriteName, dark ? SkinMode::Dark : SkinMode::Light);
+    return themed.value_or(spriteName);
 }
 
 }  // namespace
@@ -86,6 +97,8 @@ void GameWinView::BindElements() {
     biasBar = elements.Find<Engine::Image>("biasBar");
     titleBg = elements.Find<Engine::Image>("titleBg");
     guessInfoBg = elements.Find<Engine::Image>("guessInfoBg");
+    mTitleBgSprite = SpriteNameOf(titleBg);
+    mGuessInfoBgSprite = SpriteNameOf(guessInfoBg);
     allImages.clear();
     if (Engine::GameObject* self = GetGameObject()) self->GetComponentsInChildren(allImages, true);
     elements.LogMissing();
@@ -140,10 +153,18 @@ void GameWinView::SkinUpdate() {
     SetColorKeepingAlpha(biasBar, dark ? BIAS_BAR_DARK : BIAS_BAR_LIGHT);
     SetColorKeepingAlpha(guessInfo, dark ? GUESS_INFO_DARK : GUESS_INFO_LIGHT);
     UIHelper::ChangeImages(allImages);
+    ApplyRibbonAndInfoBarSprites();
+}
+
+void GameWinView::ApplyRibbonAndInfoBarSprites() {
+    const bool dark = GameScreenTheme::IsDarkMode();
     if (GameScreenTheme::IsBlindMode()) {
         SetSpriteIfPresent(titleBg, dark ? "tex_best_title_bg_d" : "tex_best_title_bg_l");
         SetSpriteIfPresent(guessInfoBg, dark ? "tex_win_blue_d" : "tex_win_blue_l");
+        return;
     }
+    SetSpriteIfPresent(titleBg, ThemedName(mTitleBgSprite, dark));
+    SetSpriteIfPresent(guessInfoBg, ThemedName(mGuessInfoBgSprite, dark));
 }
 
 const char* GameWinView::TitleFor(int correctWordNum) {

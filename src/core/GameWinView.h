@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Scheduler.h"
 #include "ui/UIWindowBase.h"
 
@@ -26,6 +27,10 @@ public:
 
     // Wait after opening before the notification permission is asked for.
     static constexpr double NOTIFICATION_PROMPT_DELAY = 1.0;
+
+    // The card's colour by theme; the lose window's card shares it.
+    static constexpr Engine::Color BG_DARK{0.17f, 0.17f, 0.27f};
+    static constexpr Engine::Color BG_LIGHT{0.2f, 0.66f, 1.0f};
 
     Engine::Text* title = nullptr;
     Engine::Text* leftTopText = nullptr;
@@ -58,7 +63,9 @@ public:
     // The result of the game that just ended (see the steps in the source).
     void OnOpen() override;
     void OnClose() override;
-    // Theme colours, theme sprites, and the colour-blind plates.
+    // Theme colours and theme sprites; in colour-blind mode the title ribbon
+    // and the info bar take their colour-blind sprites, otherwise the ones
+    // the template gave them (so they come back when the mode is left).
     void SkinUpdate() override;
     // The result stays until its next button is tapped.
     void OnBackPressed() override {}
@@ -82,6 +89,11 @@ private:
     bool mElementsBound = false;
     void ShowResult();
     void AskNotificationPermissionLater();
+    void ApplyRibbonAndInfoBarSprites();
+
+    // The template's sprites of the title ribbon and the info bar.
+    std::string mTitleBgSprite;
+    std::string mGuessInfoBgSprite;
 
     Engine::TimerHandle mPromptTimer;
 };

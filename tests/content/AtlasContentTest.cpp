@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +45,9 @@ const char* const GAME_SPRITES[] = {
     // Result windows.
     "tex_win_word_bg", "tex_lose_word_bg", "tex_best_title_bg_d", "tex_best_title_bg_l", "tex_win_blue_d",
     "tex_win_blue_l",
+    // Theme variants the result windows swap to by name.
+    "tex_title_ribbon_l", "tex_title_ribbon_d", "tex_lose_ribbon_l", "tex_lose_ribbon_d", "tex_win_info_bg_l",
+    "tex_win_info_bg_d",
     // Guide example tiles.
     "tex_green_block_d", "tex_green_block_l", "tex_yellow_block_d", "tex_yellow_block_l", "tex_gray_block_d",
     "tex_gray_block_l", "tex_orange_block_l", "tex_blue_block_l",
@@ -60,16 +65,23 @@ struct CentreColour {
 };
 
 constexpr Engine::Color WHITE{1, 1, 1};
-constexpr Engine::Color BLANK_LIGHT{0.9f, 0.91f, 0.93f};
-constexpr Engine::Color BLANK_DARK{0.2f, 0.2f, 0.22f};
+constexpr Engine::Color BLANK_LIGHT{0.925f, 0.93f, 0.945f};
+constexpr Engine::Color BLANK_DARK{0.14f, 0.14f, 0.16f};
+// Absent letters sit on neutral greys (NOT_IN_WORD_COLOR is the colour of
+// an absent letter's key, not of its square).
+constexpr Engine::Color ABSENT_LIGHT{0.8f, 0.81f, 0.83f};
+constexpr Engine::Color ABSENT_DARK{0.24f, 0.25f, 0.27f};
+// The colour-blind info bar of the dark theme, light enough for the dark
+// theme's olive info text.
+constexpr Engine::Color INFO_BAR_BLIND_DARK{0.8f, 0.88f, 0.97f};
 
 // What a player sees in the middle of a sprite. Sprites the screens tint
 // by code (keys, buttons, cards) are white there, so the tint is the colour.
 const CentreColour CENTRE_COLOURS[] = {
     {"tex_white_l", BLANK_LIGHT},
     {"tex_white_d", BLANK_DARK},
-    {"tex_gray_l", ConstDefine::NOT_IN_WORD_COLOR},
-    {"tex_gray_d", ConstDefine::NOT_IN_WORD_COLOR},
+    {"tex_gray_l", ABSENT_LIGHT},
+    {"tex_gray_d", ABSENT_DARK},
     {"tex_yellow_l", ConstDefine::IN_WORD_WRONG_POS},
     {"tex_yellow_d", ConstDefine::IN_WORD_WRONG_POS},
     {"tex_green_l", ConstDefine::IN_WORD_RIGHT_POS},
@@ -82,13 +94,13 @@ const CentreColour CENTRE_COLOURS[] = {
     {"tex_green_block_d", ConstDefine::IN_WORD_RIGHT_POS},
     {"tex_yellow_block_l", ConstDefine::IN_WORD_WRONG_POS},
     {"tex_yellow_block_d", ConstDefine::IN_WORD_WRONG_POS},
-    {"tex_gray_block_l", ConstDefine::NOT_IN_WORD_COLOR},
-    {"tex_gray_block_d", ConstDefine::NOT_IN_WORD_COLOR},
+    {"tex_gray_block_l", ABSENT_LIGHT},
+    {"tex_gray_block_d", ABSENT_DARK},
     {"tex_orange_block_l", ConstDefine::IN_WORD_RIGHT_POS_BLIND},
     {"tex_blue_block_l", ConstDefine::IN_WORD_WRONG_POS_BLIND},
     {"tex_win_word_bg", ConstDefine::IN_WORD_RIGHT_POS},
     {"tex_best_title_bg_l", ConstDefine::IN_WORD_RIGHT_POS_BLIND},
-    {"tex_win_blue_d", ConstDefine::IN_WORD_WRONG_POS_BLIND},
+    {"tex_win_blue_d", INFO_BAR_BLIND_DARK},
     {"tex_answer_bg_white", WHITE},
     {"tex_key_l", WHITE},
     {"tex_key_d", WHITE},
@@ -177,6 +189,51 @@ TEST_F(AtlasContentTest, StateSquaresAndTintedPiecesShowTheirColourInTheMiddle) 
         EXPECT_NEAR(found.b, expected.color.b, 0.02) << expected.sprite;
         EXPECT_EQ(found.a, 1.0f) << expected.sprite;
     }
+}
+
+// Contrast ratio of two colours as the web's accessibility guidelines
+// measure it (1 = the same, 21 = black on white).
+double Luminance(const Engine::Color& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(const Engine::Color& a, const Engine::Color& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The letter colours the rows draw on their squares.
+constexpr Engine::Color ABSENT_LETTER_LIGHT{0.48235294f, 0.47843137f, 0.47843137f};
+constexpr Engine::Color ABSENT_LETTER_DARK{0.55f, 0.55f, 0.55f};
+
+struct LetterOnSquare {
+    const char* square;
+    Engine::Color letter;
+    double minContrast;
+};
+
+TEST_F(AtlasContentTest, LettersStayReadableOnTheirSquaresAndAbsentSquaresAreGreyNotBlank) {
+    const auto game = LoadAtlas(ATLAS_GAME);
+    ASSERT_NE(game, nullptr);
+    const auto centre = [&](const char* name) { return CentreOf(*game->GetSprite(name)); };
+    // An absent letter is meant to recede, but it must still be read.
+    const LetterOnSquare cases[] = {
+        {"tex_gray_l", ABSENT_LETTER_LIGHT, 2.5},
+        {"tex_gray_d", ABSENT_LETTER_DARK, 2.5},
+        {"tex_white_l", Engine::Color::Black(), 7},
+        {"tex_white_d", ConstDefine::KEYBOARD_DARK_COLOR, 7},
+        {"tex_yellow_l", Engine::Color::Black(), 7},
+        {"tex_green_d", Engine::Color::White(), 2.5},
+    };
+    for (const LetterOnSquare& c : cases) EXPECT_GE(Contrast(centre(c.square), c.letter), c.minContrast) << c.square;
+    // Neutral: no tint of the absent key's navy.
+    for (const char* name : {"tex_gray_l", "tex_gray_d"}) {
+        const Engine::Color grey = centre(name);
+        EXPECT_LT(std::max({grey.r, grey.g, grey.b}) - std::min({grey.r, grey.g, grey.b}), 0.05f) << name;
+    }
+    EXPECT_GE(Contrast(centre("tex_gray_l"), centre("tex_white_l")), 1.25);
+    EXPECT_GE(Contrast(centre("tex_gray_d"), centre("tex_white_d")), 1.25);
 }
 
 TEST_F(AtlasContentTest, RoundedSquaresAreClearInTheCornerAndTheDarkOnesHaveALighterRim) {

@@ -8,9 +8,12 @@ ASSETS_DIR defaults to the repository's assets/ folder. The build uses the
 committed output; run this after changing the layout and commit both.
 
 Coordinates are reference pixels, y growing upwards. Every element carries
-the name its window class looks it up by. Images get plain colours for now:
-a sprite that is not drawn yet is harmless, and the windows set the theme
-colours and sprites themselves when they open.
+the name its window class looks it up by. Images name their sprites from the
+game atlas (assets-src/sprites/README.md lists them). A sprite that carries
+its own colours (icons, squares, bubbles, plates, ribbons) keeps the image
+colour white; a white sprite that the screens tint (keys, corner marks,
+buttons, cards, the toggle) gets its colour here or from the window's code,
+which also swaps the theme sprites and colours when a window opens.
 
 Paths a script can address (window name, then object names):
 
@@ -49,36 +52,49 @@ BOARD_WORD_POS = {"leftTop": "LeftTop", "rightTop": "RightTop",
                   "leftBottom": "LeftBottom", "rightBottom": "RightBottom"}
 KEY_ROWS = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 
-# Palette (light theme; the windows re-colour for dark mode).
+# Colours (light theme; the windows re-colour for dark mode).
 WHITE = [1, 1, 1, 1]
+CLEAR = [1, 1, 1, 0]
 BLACK = [0, 0, 0, 1]
 INK = [0.13, 0.14, 0.17, 1]
-ICON = [0.33, 0.35, 0.4, 1]
-RED_DOT = [0.94, 0.27, 0.27, 1]
 GAP_LINE = [0.858, 0.89, 0.95, 1]
 KEYBOARD_PANEL = [0.756, 0.847, 0.93, 1]
-BLANK_SQUARE = [0.9, 0.91, 0.93, 1]
-BORDER_TINT = [0.25, 0.53, 0.93, 0.35]
 SELECTED_MODE = [0.16862746, 0.8156863, 0.64705884, 1]
 UNSELECTED_MODE = [0.84705883, 0.8745098, 0.8980392, 1]
 UNSELECTED_MODE_TEXT = [0.3019608, 0.3137255, 0.33333334, 1]
-TOGGLE_TRACK = [0.78, 0.8, 0.84, 1]
-TOGGLE_KNOB = [0.2, 0.21, 0.26, 1]
+# The theme toggle: off (light theme) a pale track with a white knob and a
+# sun; on (dark theme) a slate track with a moon.
+TOGGLE_TRACK_OFF = [0.84, 0.86, 0.9, 1]
+TOGGLE_TRACK_ON = [0.36, 0.4, 0.56, 1]
+TOGGLE_KNOB_ON = [0.93, 0.94, 0.97, 1]
 BACK_BUTTON = [0.25, 0.53, 0.94, 1]
 GREEN_BUTTON = [0.17, 0.82, 0.65, 1]
 YELLOW_BUTTON = [0.96, 0.72, 0.1, 1]
 BLUE_BUTTON = [0.25, 0.53, 0.93, 1]
-SOLVED_PLATE = [0.498, 0.662, 0.356, 1]
-UNSOLVED_PLATE = [0.85, 0.33, 0.31, 1]
-GOLD = [1, 0.84, 0.3, 1]
+RESULT_BG = [0.2, 0.66, 1, 1]
+BIAS_BAR = [0.19, 0.92, 0.9, 1]         # the band sprite is see-through
+GUESS_INFO = [0.6, 0.87, 1, 1]
+# Text on the yellow and green buttons keeps its edge on the bright colour.
+BUTTON_TEXT_EDGE = [0, 0, 0, 0.22]
 
 # The game screen's measures.
 TOP_MARGIN = 40            # status bar
 TOP_BAR_HEIGHT = 130
 TOP_BOUND_FROM_TOP = 186   # the boards start below this line
-ICON_SIZE = 110
-SKIP_SIZE = 80
+ICON_BUTTON = 110          # tap area of the icon buttons
+ICON_GLYPH = 80
+SKIP_SIZE = 84
+# Centres of the top bar's pieces, from the screen's left edge: two icons on
+# the left, skip and the theme toggle mirrored on the right, the mode
+# buttons in the middle.
+SETTING_X = 80
+STATISTICS_X = 192
+SKIP_X = 876
+THEME_X = 990
 MODE_BUTTON_SIZE = (240, 96)
+MODE_BUTTON_GAP = 16
+TOGGLE_SIZE = (104, 64)    # the track sprite is 64 high
+TOGGLE_KNOB = 52
 KEYBOARD_HEIGHT = 440
 KEYBOARD_SKIRT = 200         # panel below the screen's bottom edge
 BOTTOM_BOUND_ABOVE_KEYBOARD = 14
@@ -105,8 +121,8 @@ def rect(anchor=(0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), ancho
     return r
 
 
-def stretch():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+def stretch(inset=0):
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-2 * inset, -2 * inset]}
 
 
 def node(name, rect_=None, components=None, children=None, active=True):
@@ -121,20 +137,32 @@ def node(name, rect_=None, components=None, children=None, active=True):
     return n
 
 
-def image(color, raycast=True, **extra):
-    c = {"type": "Image", "color": color}
+def image(color=WHITE, raycast=True, sprite=None, sliced=False, **extra):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if sliced:
+        c["imageType"] = "Sliced"
+    c["color"] = color
     if not raycast:
         c["raycastTarget"] = False
     c.update(extra)
     return c
 
 
-def text(value, size, color, bold=False, alignment=None):
+def picture(sprite, color=WHITE, sliced=False):
+    """An image that only shows: taps pass through it."""
+    return image(color, raycast=False, sprite=sprite, sliced=sliced)
+
+
+def text(value, size, color, bold=False, alignment=None, outline=None):
     c = {"type": "Text", "text": value, "fontSize": size, "color": color}
     if bold:
         c["bold"] = True
     if alignment:
         c["alignment"] = alignment
+    if outline:
+        c.update({"outline": True, "outlineColor": outline[0], "outlineWidth": outline[1]})
     return c
 
 
@@ -142,9 +170,8 @@ def button():
     return {"type": "Button"}
 
 
-def red_dot(name, size=28, active=False):
-    return node(name, rect((1, 1), (0.5, 0.5), (-10, -10), (size, size)), [image(RED_DOT, raycast=False)],
-                active=active)
+def red_dot(name, size=28, offset=(-10, -10), active=False):
+    return node(name, rect((1, 1), (0.5, 0.5), offset, (size, size)), [picture("tex_red_dot")], active=active)
 
 
 # ---------------------------------------------------------------- game screen
@@ -153,39 +180,47 @@ def top_bar_y():
     return -(TOP_MARGIN + TOP_BAR_HEIGHT / 2)
 
 
-def icon_x(slot):
-    """x of the icon slots of the top bar: 0, 1 on the left, 2, 3 on the right."""
-    left = 24 + ICON_SIZE / 2
-    centres = [left, left + ICON_SIZE + 16, REFERENCE_WIDTH - left - ICON_SIZE - 16, REFERENCE_WIDTH - left]
-    return centres[slot] - REFERENCE_WIDTH / 2
+def top_rect(centre_x, size=(ICON_BUTTON, ICON_BUTTON)):
+    return rect((0.5, 1), (0.5, 0.5), (centre_x - REFERENCE_WIDTH / 2, top_bar_y()), size)
 
 
-def top_rect(slot, size=(ICON_SIZE, ICON_SIZE)):
-    return rect((0.5, 1), (0.5, 0.5), (icon_x(slot), top_bar_y()), size)
-
-
-def icon_button(name, slot, icon_name, red_tip=None):
-    children = [node(icon_name, rect(size=(72, 72)), [image(ICON, raycast=False)])]
+def icon_button(name, centre_x, icon_name, sprite, red_tip=None):
+    # The button is a clear tap area larger than its icon.
+    children = [node(icon_name, rect(size=(ICON_GLYPH, ICON_GLYPH)), [picture(sprite)])]
     if red_tip:
-        children.append(red_dot(red_tip))
-    return node(name, top_rect(slot), [image([1, 1, 1, 0]), button()], children)
+        children.append(red_dot(red_tip, offset=(-16, -16)))
+    return node(name, top_rect(centre_x), [image(CLEAR), button()], children)
 
 
 def mode_button(name, label, offset_x, selected, red_point=False):
     width, height = MODE_BUTTON_SIZE
     children = [
-        node(name + "_Img", stretch(), [image(SELECTED_MODE if selected else UNSELECTED_MODE)]),
-        node(name + "Text", stretch(), [text(label, 44, WHITE if selected else UNSELECTED_MODE_TEXT, bold=True)]),
+        node(name + "_Img", stretch(),
+             [image(SELECTED_MODE if selected else UNSELECTED_MODE, sprite="tex_btn_pill", sliced=True)]),
+        node(name + "Text", stretch(), [text(label, 42, WHITE if selected else UNSELECTED_MODE_TEXT, bold=True)]),
     ]
     if red_point:
-        children.append(red_dot("dailyRedPoint_Img", 26, active=True))
+        # On the pill's shoulder, clear of its rounded end.
+        children.append(red_dot("dailyRedPoint_Img", 26, offset=(-30, -8), active=True))
     return node(name, rect((0.5, 1), (0.5, 0.5), (offset_x, top_bar_y()), (width, height)), [button()], children)
 
 
 def theme_toggle():
-    return node("theme", top_rect(3, (120, 64)),
-                [image(TOGGLE_TRACK), {"type": "Toggle", "isOn": False, "graphic": "checkmark"}],
-                [node("checkmark", rect((1, 0.5), (1, 0.5), (-6, 0), (52, 52)), [image(TOGGLE_KNOB, raycast=False)])])
+    # Off: the pale track with the knob and a sun on the left. On: the
+    # "checkmark" covers it with the slate track, the knob on the right and
+    # a moon. Only the track catches taps.
+    knob_size = (TOGGLE_KNOB, TOGGLE_KNOB)
+    inset = (TOGGLE_SIZE[1] - TOGGLE_KNOB) / 2
+    knob_off = node("knobOff", rect((0, 0.5), (0, 0.5), (inset, 0), knob_size), [picture("tex_toggle_knob")],
+                    [node("sun", rect(size=(36, 36)), [picture("tex_theme_sun")])])
+    knob_on = node("knobOn", rect((1, 0.5), (1, 0.5), (-inset, 0), knob_size),
+                   [picture("tex_toggle_knob", TOGGLE_KNOB_ON)],
+                   [node("moon", rect(size=(36, 36)), [picture("tex_theme_moon")])])
+    checkmark = node("checkmark", stretch(), [picture("tex_toggle_bg", TOGGLE_TRACK_ON, sliced=True)], [knob_on])
+    return node("theme", top_rect(THEME_X, TOGGLE_SIZE),
+                [image(TOGGLE_TRACK_OFF, sprite="tex_toggle_bg", sliced=True),
+                 {"type": "Toggle", "isOn": False, "graphic": "checkmark"}],
+                [knob_off, checkmark])
 
 
 def board_size():
@@ -211,8 +246,8 @@ def board_height():
 
 def square(index):
     x = (index - (LETTERS - 1) / 2) * (SQUARE + SQUARE_GAP)
-    return node("square%d" % index, rect(pos=(x, 0), size=(SQUARE, SQUARE)), [image(BLANK_SQUARE, raycast=False)], [
-        node("border", stretch(), [image(BORDER_TINT, raycast=False)], active=False),
+    return node("square%d" % index, rect(pos=(x, 0), size=(SQUARE, SQUARE)), [picture("tex_white_l")], [
+        node("border", stretch(), [picture("tex_grid_border_l")], active=False),
         node("letter", stretch(), [text("", 44, BLACK)]),
     ])
 
@@ -240,13 +275,14 @@ def answer_label(board_name):
     board_x = -REFERENCE_WIDTH / 4 if left else REFERENCE_WIDTH / 4
     board_y = (height + BOARD_GAP) / 2 if top else -(height + BOARD_GAP) / 2
     # The label sits inside the board's outer corner; the window moves it to
-    # the corner again after every refresh.
+    # the corner again after every refresh. It stays clear until a skip
+    # reveals the board's word in it.
     x = board_x - width / 2 if left else board_x + width / 2
     y = board_y + height / 2 if top else board_y - height / 2
     pivot = (0 if left else 1, 1 if top else 0)
-    return node(board_name + "Answer", rect(pivot=pivot, pos=(x, y), size=(250, 80)),
-                [image([1, 1, 1, 0], raycast=False, imageType="Sliced")],
-                [node(board_name + "Text", stretch(), [text("", 48, [0, 0, 0, 0], bold=True)])])
+    return node(board_name + "Answer", rect(pivot=pivot, pos=(x, y), size=(width, 88)),
+                [picture("tex_answer_bg_black", CLEAR, sliced=True)],
+                [node(board_name + "Text", stretch(), [text("", 52, [0, 0, 0, 0], bold=True)])])
 
 
 def text_zone():
@@ -264,18 +300,22 @@ def corner_marks():
     marks = []
     for name, ax, ay in [("leftTop", 0, 1), ("rightTop", 1, 1), ("leftBottom", 0, 0), ("rightBottom", 1, 0)]:
         dx = CORNER_INSET if ax == 0 else -CORNER_INSET
-        dy = -CORNER_INSET if ay == 1 else CORNER_INSET
+        # The key's lip takes the bottom four pixels.
+        dy = -CORNER_INSET if ay == 1 else CORNER_INSET + 4
         marks.append(node(name, rect((ax, ay), (ax, ay), (dx, dy), (CORNER_SIZE, CORNER_SIZE)),
-                          [image(WHITE, raycast=False)]))
+                          [picture("tex_key_corner")]))
     return node("corners", stretch(), None, marks, active=False)
 
 
 def key(name, x, y, width, label, font_size=50):
-    children = [node("letter", stretch(), [text(label, font_size, BLACK, bold=True)])]
+    # The letter sits on the key's face, above its lip.
+    letter_rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 2], "sizeDelta": [0, 0]}
+    children = [node("letter", letter_rect, [text(label, font_size, BLACK, bold=True)])]
     if len(name) == 1:
         children.append(corner_marks())
     return node(name, rect(pos=(x, y), size=(width, KEY_HEIGHT)),
-                [image(WHITE, imageType="Sliced"), button(), {"type": "Orvane.UI.KeyboardKey"}], children)
+                [image(WHITE, sprite="tex_key_l", sliced=True), button(), {"type": "Orvane.UI.KeyboardKey"}],
+                children)
 
 
 def keyboard_keys():
@@ -294,46 +334,55 @@ def keyboard_keys():
     action_width = (full_width - letters_width - 2 * KEY_GAP) / 2
     action_x = full_width / 2 - action_width / 2
     y = KEY_BOTTOM_MARGIN + KEY_HEIGHT / 2 - centre_y
-    keys.append(key("Enter", -action_x, y, action_width, "ENTER", 36))
-    keys.append(key("Backspace", action_x, y, action_width, "DEL", 36))
+    keys.append(key("Enter", -action_x, y, action_width, "ENTER", 34))
+    keys.append(key("Backspace", action_x, y, action_width, "DEL", 34))
     return keys
 
 
 def keyboard():
     # The panel reaches below the screen's edge, so that on a tall screen,
-    # where the window raises the keyboard, no gap opens under it.
+    # where the window raises the keyboard, no gap opens under it. Its top
+    # corners are rounded; the window tints it by theme.
     keys_area = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0],
                  "sizeDelta": [0, KEYBOARD_HEIGHT]}
     controller = node("keyboardController", keys_area, [{"type": "Orvane.UI.KeyboardController"}], keyboard_keys())
     bottom_bound = node("bottomBound", rect((0.5, 1), pos=(0, BOTTOM_BOUND_ABOVE_KEYBOARD), size=(0, 0)))
     return node("keyboardBg", rect((0.5, 0), (0.5, 0), (0, -KEYBOARD_SKIRT),
                                    (REFERENCE_WIDTH, KEYBOARD_HEIGHT + KEYBOARD_SKIRT)),
-                [image(KEYBOARD_PANEL)], [bottom_bound, controller])
+                [image(KEYBOARD_PANEL, sprite="tex_dialog_bg", sliced=True)], [bottom_bound, controller])
 
 
 def tips():
-    return node("tipsBg", rect((0.5, 1), (0.5, 1), (0, -(TOP_BOUND_FROM_TOP + 70)), (640, 110)),
-                [image([1, 1, 1, 0], raycast=False, imageType="Sliced")],
-                [node("tipsText", stretch(), [text("", 44, [1, 1, 1, 0], bold=True)], active=False)])
+    return node("tipsBg", rect((0.5, 1), (0.5, 1), (0, -(TOP_BOUND_FROM_TOP + 40)), (600, 104)),
+                [picture("tex_answer_bg_black", CLEAR, sliced=True)],
+                [node("tipsText", stretch(), [text("", 42, [1, 1, 1, 0], bold=True)], active=False)])
 
 
 def normal_node():
     return node("normalNode", stretch(), None, [
-        icon_button("setting", 0, "settting_Img", "settingRedTip1"),
-        icon_button("statistics", 1, "statistics_Img"),
+        icon_button("setting", SETTING_X, "settting_Img", "tex_setting_l", "settingRedTip1"),
+        icon_button("statistics", STATISTICS_X, "statistics_Img", "tex_statistics_l"),
     ])
 
 
 def event_node():
-    back = node("backLevelBtn", top_rect(0), [image(BACK_BUTTON), button()],
-                [node("label", stretch(), [text("<", 56, WHITE, bold=True)])])
-    settings = node("eventSetting", top_rect(1), [image(ICON), button()], [red_dot("settingRedTip2")])
-    info = node("eventInfo", rect((0.5, 1), pos=(0, top_bar_y()), size=(500, 96)), [text("", 40, BLACK, bold=True)])
+    back = node("backLevelBtn", top_rect(SETTING_X, (100, 100)),
+                [image(BACK_BUTTON, sprite="tex_btn_pill", sliced=True), button()],
+                [node("icon", rect(size=(72, 72)), [picture("tex_back_d")])])
+    settings = node("eventSetting", top_rect(STATISTICS_X, (ICON_GLYPH, ICON_GLYPH)),
+                    [image(WHITE, sprite="tex_setting_l"), button()], [red_dot("settingRedTip2", offset=(-6, -6))])
+    info = node("eventInfo", rect((0.5, 1), pos=(0, top_bar_y()), size=(520, 96)), [text("", 40, BLACK, bold=True)])
     return node("eventNode", stretch(), None, [back, settings, info], active=False)
 
 
+def event_entry():
+    return node("eventEntry", top_rect(THEME_X, (TOGGLE_SIZE[0] + 16, 88)),
+                [image(YELLOW_BUTTON, sprite="tex_btn_pill", sliced=True), button()],
+                [node("label", stretch(), [text("Event", 34, WHITE, bold=True, outline=(BUTTON_TEXT_EDGE, 2))]),
+                 red_dot("eventRedTip", 26, offset=(-12, -8))], active=False)
+
+
 def core_game_view():
-    gap = 16
     width = MODE_BUTTON_SIZE[0]
     children = [
         node("bgMask", stretch(), [image(WHITE)]),
@@ -342,11 +391,11 @@ def core_game_view():
         keyboard(),
         normal_node(),
         event_node(),
-        mode_button("dailyBtn", "Daily", -(width + gap) / 2, False, red_point=True),
-        mode_button("practiceBtn", "Practice", (width + gap) / 2, True),
-        node("skip", top_rect(2, (SKIP_SIZE, SKIP_SIZE)), [image(ICON), button()]),
+        mode_button("dailyBtn", "Daily", -(width + MODE_BUTTON_GAP) / 2, False, red_point=True),
+        mode_button("practiceBtn", "Practice", (width + MODE_BUTTON_GAP) / 2, True),
+        node("skip", top_rect(SKIP_X, (SKIP_SIZE, SKIP_SIZE)), [image(WHITE, sprite="tex_skip_l"), button()]),
         theme_toggle(),
-        node("eventEntry", top_rect(3), [image(YELLOW_BUTTON), button()], [red_dot("eventRedTip")], active=False),
+        event_entry(),
         tips(),
     ]
     return node("prefab_core_game_view", stretch(),
@@ -354,74 +403,117 @@ def core_game_view():
 
 
 # ------------------------------------------------------------ result windows
+#
+# Both windows are a rounded card (tinted by the window's theme colours)
+# with the four boards' plates in a two-by-two grid; positions below are
+# from the card's top edge.
 
-def plate(board_name, x, y, with_word):
+CARD_WIDTH = 960
+PLATE_SIZE = (420, 170)
+PLATE_PITCH_X = 450
+BUTTON_HEIGHT = 128
+
+
+def from_top(y, size, x=0, pivot=(0.5, 0.5), rotation=None):
+    return rect((0.5, 1), pivot, (x, -y), size, rotation=rotation)
+
+
+def count_badge(board_name, centred=False):
+    # The guess count in a small dark disc at the plate's corner (centred and
+    # larger on the lose window, whose plates hold no word). The window
+    # hides it for an unsolved board.
+    if centred:
+        r, size = rect(size=(96, 96)), 56
+    else:
+        r, size = rect((1, 0), (1, 0), (-16, 18), (60, 60)), 34
+    return node(board_name + "NumText", r, [picture("tex_count_badge"), text("", size, WHITE, bold=True)])
+
+
+def plate(board_name, x, y, with_word, height=PLATE_SIZE[1]):
     children = []
     if with_word:
-        children.append(node(board_name + "Text", rect(pos=(0, 8), size=(400, 110)), [text("", 72, WHITE, bold=True)]))
-    children.append(node(board_name + "NumText", rect((1, 0), (1, 0), (-16, 8), (120, 50)),
-                         [text("", 36, WHITE, bold=True, alignment="LowerRight")]))
-    return node(board_name + "Image", rect(pos=(x, y), size=(420, 170)), [image(SOLVED_PLATE, raycast=False,
-                                                                                 imageType="Sliced")], children)
+        children.append(node(board_name + "Text", rect(pos=(0, 8), size=(PLATE_SIZE[0] - 40, 100)),
+                             [text("", 66, WHITE, bold=True)]))
+    else:
+        children.append(node(board_name + "Mark", rect(pos=(0, 4), size=(96, 96)),
+                             [text("?", 64, WHITE, bold=True)], active=False))
+    children.append(count_badge(board_name, centred=not with_word))
+    return node(board_name + "Image", from_top(y, (PLATE_SIZE[0], height), x),
+                [picture("tex_win_word_bg", sliced=True)], children)
 
 
-def plates(centre_y, with_word):
+def plates(top, with_word, height=PLATE_SIZE[1]):
     result = []
     for name in BOARDS:
-        x = -225 if name.startswith("left") else 225
-        y = centre_y + (95 if name.endswith("Top") else -95)
-        result.append(plate(name, x, y, with_word))
+        x = -PLATE_PITCH_X / 2 if name.startswith("left") else PLATE_PITCH_X / 2
+        y = top + height / 2 + (0 if name.endswith("Top") else height + 20)
+        result.append(plate(name, x, y, with_word, height))
     return result
 
 
-def wide_button(name, x, y, color, label_name, label):
-    return node(name, rect(pos=(x, y), size=(400, 130)), [image(color, imageType="Sliced"), button()],
-                [node(label_name, stretch(), [text(label, 48, WHITE, bold=True)])])
+def card_button(name, x, bottom, width, color, label_name, label, font_size=42, height=BUTTON_HEIGHT):
+    # The label rides on the button's face, above its lip.
+    label_rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 4], "sizeDelta": [-24, 0]}
+    return node(name, rect((0.5, 0), (0.5, 0), (x, bottom), (width, height)),
+                [image(color, sprite="tex_dialog_btn", sliced=True), button()],
+                [node(label_name, label_rect, [text(label, font_size, WHITE, bold=True,
+                                                    outline=(BUTTON_TEXT_EDGE, 2))])])
 
 
 def sparks():
-    positions = [(-380, 470), (-300, 540), (320, 530), (390, 450), (-420, 360), (420, 350)]
+    # Stars about the title ribbon, shown when every board is solved.
+    stars = [(-440, 12, 64, -10), (-366, -72, 36, 15), (440, 22, 68, 12), (364, -70, 34, -15)]
     return node("vfx", stretch(), None,
-                [node("spark%d" % i, rect(pos=p, size=(36, 36), rotation=45), [image(GOLD, raycast=False)])
-                 for i, p in enumerate(positions)], active=False)
+                [node("spark%d" % i, rect((0.5, 1), pos=(x, y), size=(s, s), rotation=r), [picture("tex_spark")])
+                 for i, (x, y, s, r) in enumerate(stars)], active=False)
+
+
+def title_ribbon(y, title_name, title_text="", sprite="tex_title_ribbon_l"):
+    # The ribbon's band is the upper part of its sprite: the title sits on
+    # the band, 11 pixels above the sprite's middle. The ribbon hangs over
+    # the card's top edge.
+    return [node("titleBg", from_top(y, (780, 150)), [picture(sprite, sliced=True)]),
+            node(title_name, from_top(y - 11, (640, 110)),
+                 [text(title_text, 72, WHITE, bold=True, outline=([0, 0, 0, 0.18], 2))])]
+
+
+# Measures of the result window, from the card's top edge.
+WIN_PLATES_TOP = 120
+WIN_INFO_Y = 572
+WIN_HEIGHT = 840
+BUTTONS_BOTTOM = 48
 
 
 def game_win_view():
     content = [
-        node("bg", stretch(), [image([0.2, 0.66, 1, 1], imageType="Sliced")]),
-        node("biasBar", rect((0.5, 1), pos=(0, -250), size=(900, 26), rotation=-3), [image([0.19, 0.92, 0.9, 1],
-                                                                                           raycast=False)]),
-        node("titleBg", rect((0.5, 1), pos=(0, -130), size=(760, 150)),
-             [image([0.13, 0.45, 0.85, 1], raycast=False, imageType="Sliced")]),
-        node("title", rect((0.5, 1), pos=(0, -130), size=(740, 140)), [text("", 80, WHITE, bold=True)]),
-        sparks(),
-    ] + plates(50, True) + [
-        node("guessInfoBg", rect(pos=(0, -230), size=(820, 110)),
-             [image([0.1, 0.14, 0.24, 1], raycast=False, imageType="Sliced")],
-             [node("guessInfo", stretch(), [text("", 44, [0.6, 0.87, 1, 1], bold=True)])]),
-        node("share", rect((0.5, 0), pos=(-215, 100), size=(400, 130)), [image(YELLOW_BUTTON, imageType="Sliced"),
-                                                                         button()],
-             [node("label", stretch(), [text("Share", 48, WHITE, bold=True)])]),
-        node("nextWordBtn", rect((0.5, 0), pos=(215, 100), size=(400, 130)),
-             [image(GREEN_BUTTON, imageType="Sliced"), button()],
-             [node("nextWordBtnText", stretch(), [text("Next Word", 48, WHITE, bold=True)])]),
+        node("bg", stretch(), [image(RESULT_BG, sprite="tex_dialog_bg", sliced=True)]),
+        # A soft band of light across the card, rising to the right; the
+        # window tints it by theme.
+        node("biasBar", stretch(), [image(BIAS_BAR, raycast=False, sprite="tex_bias_band")]),
+    ] + title_ribbon(0, "title") + [sparks()] + plates(WIN_PLATES_TOP, True) + [
+        node("guessInfoBg", from_top(WIN_INFO_Y, (820, 104)), [picture("tex_win_info_bg_l", sliced=True)],
+             [node("guessInfo", stretch(), [text("", 42, GUESS_INFO, bold=True)])]),
+        card_button("share", -220, BUTTONS_BOTTOM, 400, YELLOW_BUTTON, "label", "Share"),
+        card_button("nextWordBtn", 220, BUTTONS_BOTTOM, 400, GREEN_BUTTON, "nextWordBtnText", "Next Word"),
     ]
-    return window("prefab_game_win_view", "Orvane.UI.GameWinView", (960, 1100), content)
+    return window("prefab_game_win_view", "Orvane.UI.GameWinView", (CARD_WIDTH, WIN_HEIGHT), content)
+
+
+LOSE_PLATE_HEIGHT = 150
+LOSE_HINT_Y = 494
+LOSE_HEIGHT = 860
 
 
 def game_lose_view():
     content = [
-        node("bg", stretch(), [image([0.2, 0.66, 1, 1], imageType="Sliced")]),
-        node("heading", rect((0.5, 1), pos=(0, -130), size=(740, 120)), [text("Out of rows", 72, WHITE, bold=True)]),
-    ] + plates(80, False) + [
-        node("reviveBtn", rect((0.5, 0), pos=(0, 300), size=(560, 140)), [image(GREEN_BUTTON, imageType="Sliced"),
-                                                                          button()],
-             [node("label", stretch(), [text("Revive", 52, WHITE, bold=True)])]),
-        node("nextWordBtn", rect((0.5, 0), pos=(0, 130), size=(560, 120)), [image(BLUE_BUTTON, imageType="Sliced"),
-                                                                            button()],
-             [node("label", stretch(), [text("Give Up", 46, WHITE, bold=True)])]),
+        node("bg", stretch(), [image(RESULT_BG, sprite="tex_dialog_bg", sliced=True)]),
+    ] + title_ribbon(0, "heading", "Out of rows", "tex_lose_ribbon_l") + plates(WIN_PLATES_TOP, False, LOSE_PLATE_HEIGHT) + [
+        node("hint", from_top(LOSE_HINT_Y, (820, 60)),
+             [text("Revive for one more row on every board", 36, WHITE)]),
+        card_button("reviveBtn", 0, BUTTONS_BOTTOM + 104 + 24, 560, GREEN_BUTTON, "label", "Revive", 50, 136),
+        card_button("nextWordBtn", 0, BUTTONS_BOTTOM, 560, BLUE_BUTTON, "label", "Give Up", 40, 104),
     ]
-    return window("prefab_game_lose_view", "Orvane.UI.GameLoseView", (960, 1200), content)
+    return window("prefab_game_lose_view", "Orvane.UI.GameLoseView", (CARD_WIDTH, LOSE_HEIGHT), content)
 
 
 def window(name, key, size, content):
