@@ -1,7 +1,5 @@
 #include "core/GameWinView.h"
 
-#include <optional>
-
 #include "app/GameTypes.h"
 #include "app/LogManager.h"
 #include "app/NotiName.h"
@@ -50,20 +48,9 @@ void SetText(Engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
 
-void SetSpriteIfPresent(Engine::Image* image, const std::string& spriteName) {
-    if (image == nullptr || spriteName.empty()) return;
+void SetSpriteIfPresent(Engine::Image* image, const char* spriteName) {
+    if (image == nullptr) return;
     if (Engine::SpritePtr sprite = GameScreenTheme::LoadGameSprite(spriteName)) image->SetSprite(std::move(sprite));
-}
-
-std::string SpriteNameOf(const Engine::Image* image) {
-    return image != nullptr && image->sprite ? image->sprite->name : std::string();
-}
-
-// The light or dark variant of a theme sprite's name.
-std::string ThemedName(const std::string& spriteName, bool dark) {
-    const std::optional<std::string> themed =
-        UIHelper::GetSkinnedSpriteName(spriteName, dark ? SkinMode::Dark : SkinMode::Light);
-    return themed.value_or(spriteName);
 }
 
 }  // namespace
@@ -97,8 +84,6 @@ void GameWinView::BindElements() {
     biasBar = elements.Find<Engine::Image>("biasBar");
     titleBg = elements.Find<Engine::Image>("titleBg");
     guessInfoBg = elements.Find<Engine::Image>("guessInfoBg");
-    mTitleBgSprite = SpriteNameOf(titleBg);
-    mGuessInfoBgSprite = SpriteNameOf(guessInfoBg);
     allImages.clear();
     if (Engine::GameObject* self = GetGameObject()) self->GetComponentsInChildren(allImages, true);
     elements.LogMissing();
@@ -163,8 +148,8 @@ void GameWinView::ApplyRibbonAndInfoBarSprites() {
         SetSpriteIfPresent(guessInfoBg, dark ? "tex_win_blue_d" : "tex_win_blue_l");
         return;
     }
-    SetSpriteIfPresent(titleBg, ThemedName(mTitleBgSprite, dark));
-    SetSpriteIfPresent(guessInfoBg, ThemedName(mGuessInfoBgSprite, dark));
+    SetSpriteIfPresent(titleBg, dark ? TITLE_BG_DARK_SPRITE : TITLE_BG_LIGHT_SPRITE);
+    SetSpriteIfPresent(guessInfoBg, dark ? GUESS_INFO_BG_DARK_SPRITE : GUESS_INFO_BG_LIGHT_SPRITE);
 }
 
 const char* GameWinView::TitleFor(int correctWordNum) {

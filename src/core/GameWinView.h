@@ -28,6 +28,12 @@ public:
     // Wait after opening before the notification permission is asked for.
     static constexpr double NOTIFICATION_PROMPT_DELAY = 1.0;
 
+    // The title ribbon and the info bar outside colour-blind mode, by theme.
+    static constexpr const char* TITLE_BG_LIGHT_SPRITE = "tex_title_ribbon_l";
+    static constexpr const char* TITLE_BG_DARK_SPRITE = "tex_title_ribbon_d";
+    static constexpr const char* GUESS_INFO_BG_LIGHT_SPRITE = "tex_win_info_bg_l";
+    static constexpr const char* GUESS_INFO_BG_DARK_SPRITE = "tex_win_info_bg_d";
+
     // The card's colour by theme; the lose window's card shares it.
     static constexpr Engine::Color BG_DARK{0.17f, 0.17f, 0.27f};
     static constexpr Engine::Color BG_LIGHT{0.2f, 0.66f, 1.0f};
@@ -63,9 +69,9 @@ public:
     // The result of the game that just ended (see the steps in the source).
     void OnOpen() override;
     void OnClose() override;
-    // Theme colours and theme sprites; in colour-blind mode the title ribbon
-    // and the info bar take their colour-blind sprites, otherwise the ones
-    // the template gave them (so they come back when the mode is left).
+    // Theme colours and theme sprites; the title ribbon and the info bar
+    // take their colour-blind sprites in colour-blind mode and their usual
+    // ones otherwise (so those come back when the mode is left).
     void SkinUpdate() override;
     // The result stays until its next button is tapped.
     void OnBackPressed() override {}
@@ -90,10 +96,6 @@ private:
     void ShowResult();
     void AskNotificationPermissionLater();
     void ApplyRibbonAndInfoBarSprites();
-
-    // The template's sprites of the title ribbon and the info bar.
-    std::string mTitleBgSprite;
-    std::string mGuessInfoBgSprite;
 
     Engine::TimerHandle mPromptTimer;
 };

@@ -12,6 +12,21 @@ namespace {
 
 class GameResultViewTest : public ScreenFixture {
 protected:
+    // The ribbons and info bars the result window swaps between, in the
+    // second default atlas (the fixture's game atlas lacks them).
+    void SetUp() override {
+        assets.WriteAtlas("Assets/Game/GameRes/Atlas/atlas_events.spriteatlas", 256, 32,
+                          {{"tex_title_ribbon_l", 0, 0, 20, 20},
+                           {"tex_title_ribbon_d", 20, 0, 20, 20},
+                           {"tex_best_title_bg_l", 40, 0, 20, 20},
+                           {"tex_best_title_bg_d", 60, 0, 20, 20},
+                           {"tex_win_info_bg_l", 80, 0, 20, 20},
+                           {"tex_win_info_bg_d", 100, 0, 20, 20},
+                           {"tex_win_blue_l", 120, 0, 20, 20},
+                           {"tex_win_blue_d", 140, 0, 20, 20}});
+        ScreenFixture::SetUp();
+    }
+
     // Ends the game's one-second timer and the window's enter animation.
     void WaitForWindow() { Step(2.0); }
 
@@ -127,6 +142,49 @@ TEST_F(GameResultViewTest, GivingUpCountsThePracticeLossOnceAndTheResultLeadsToA
     EXPECT_EQ(Game().GetGameState(), GameState::Running);
     EXPECT_NE(Game().GetRandWordDict(), words);
     EXPECT_EQ(player->GetTotalPlayedRound(), played + 1);
+}
+
+TEST_F(GameResultViewTest, TheColourBlindRibbonAndInfoBarFollowTheModesAndLeaveWithColourBlindMode) {
+    StartPractice();
+    SolveAllAfter(0);
+    WaitForWindow();
+    GameWinView* win = WinView();
+    ASSERT_NE(win, nullptr);
+    struct Case {
+        bool dark, blind;
+        const char* ribbon;
+        const char* infoBar;
+    };
+    // Last: colour-blind mode switched off again brings the usual ones back.
+    const Case cases[] = {{false, false, "tex_title_ribbon_l", "tex_win_info_bg_l"},
+                          {true, false, "tex_title_ribbon_d", "tex_win_info_bg_d"},
+                          {true, true, "tex_best_title_bg_d", "tex_win_blue_d"},
+                          {false, true, "tex_best_title_bg_l", "tex_win_blue_l"},
+                          {true, false, "tex_title_ribbon_d", "tex_win_info_bg_d"}};
+    for (const Case& c : cases) {
+        player->SetDarkMode(c.dark);
+        player->SetBlindMode(c.blind);
+        win->SkinUpdate();
+        EXPECT_EQ(SpriteOf(win->titleBg), c.ribbon) << c.dark << c.blind;
+        EXPECT_EQ(SpriteOf(win->guessInfoBg), c.infoBar) << c.dark << c.blind;
+    }
+}
+
+TEST_F(GameResultViewTest, TheLoseCardTakesTheResultColoursAndMarksOnlyTheUnsolvedPlates) {
+    StartPractice();
+    LoseWithThreeSolved();
+    WaitForWindow();
+    GameLoseView* lose = LoseView();
+    ASSERT_NE(lose, nullptr);
+    ASSERT_EQ(lose->unsolvedMarks.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_NE(lose->unsolvedMarks[i], nullptr) << i;
+        EXPECT_EQ(lose->unsolvedMarks[i]->IsActiveInHierarchy(), i == 3) << i;
+    }
+    EXPECT_EQ(lose->bg->GetColor(), GameWinView::BG_LIGHT);
+    player->SetDarkMode(true);
+    lose->SkinUpdate();
+    EXPECT_EQ(lose->bg->GetColor(), GameWinView::BG_DARK);
 }
 
 TEST_F(GameResultViewTest, ReviveWaitsForTheAdsAndLeavesTheLoseWindowOpen) {
