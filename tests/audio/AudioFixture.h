@@ -14,19 +14,16 @@
 #include <vector>
 
 #include "app/GameFacade.h"
-#include "app/MonoSingletonBase.h"
 #include "engine/AssetStore.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioDevice.h"
 #include "engine/Frame.h"
 #include "engine/SaveStore.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "engine/SilentAudioDevice.h"
-#include "engine/TweenManager.h"
 #include "player/UserProxy.h"
 #include "support/TempDir.h"
 #include "support/TestAssetRoot.h"
+#include "support/WorldReset.h"
 
 namespace AudioTests {
 
@@ -119,10 +116,7 @@ protected:
     }
 
     static void ResetWorld() {
-        Engine::Scene::Current().Clear();
-        Orvane::MonoSingletonBase::ResetForTests();
-        Engine::Scheduler::Main().Clear();
-        Engine::TweenManager::Main().Clear();
+        TestSupport::ResetSceneWorld();
         Brickfold::Scripts::GameFacade::ResetForTests();
     }
 

@@ -16,17 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "app/EventManager.h"
 #include "app/GameFacade.h"
 #include "app/GameTypes.h"
-#include "app/Mediator.h"
-#include "app/MonoSingletonBase.h"
-#include "app/ResPool.h"
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
+#include "core/NotificationLog.h"
 #include "core/Line.h"
 #include "core/WordManager.h"
 #include "engine/AssetStore.h"
@@ -40,8 +37,8 @@
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/TweenManager.h"
-#include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "support/GameWorldReset.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestAssetRoot.h"
@@ -49,7 +46,6 @@
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneBuilder.h"
-#include "ui/UISystemEvent.h"
 
 namespace GameTests {
 
@@ -75,28 +71,7 @@ inline const std::vector<std::string> PRACTICE = {"ABBEY", "CRANE", "MOUTH", "PL
 inline const std::vector<std::string> MISSES = {"FIGHT", "BRAIN", "CLOUD", "GHOST", "DWARF",
                                                 "QUICK", "JUMPY", "WALTZ", "VIXEN", "ZEBRA"};
 
-// Every notification of the names it listens to, with its text body.
-class NotificationLog : public Orvane::Mediator {
-public:
-    explicit NotificationLog(std::vector<std::string> names)
-        : Mediator("NotificationLog"), mNames(std::move(names)) {}
-    std::vector<std::string> ListNotificationInterests() const override { return mNames; }
-    void HandleNotification(const Orvane::Notification& notification) override {
-        const std::string* text = notification.GetBodyAs<std::string>();
-        received.push_back({notification.GetName(), text != nullptr ? *text : std::string()});
-    }
-    size_t Count(const std::string& name, const std::string& body = {}) const {
-        size_t count = 0;
-        for (const auto& [n, b] : received)
-            if (n == name && (body.empty() || b == body)) ++count;
-        return count;
-    }
-
-    std::vector<std::pair<std::string, std::string>> received;
-
-private:
-    std::vector<std::string> mNames;
-};
+using CoreTests::NotificationLog;
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -119,7 +94,7 @@ protected:
         Orvane::UI::UIHelper::AddUIPath(Orvane::UI::GameLoseView::UI_CLASS_NAME, LOSE_VIEW);
         player = std::make_shared<Brickfold::Scripts::Proxies::UserProxy>();
         Brickfold::Scripts::GameFacade::Instance().RegisterProxy(player);
-        notifications = std::make_shared<NotificationLog>(std::vector<std::string>{
+        notifications = std::make_shared<NotificationLog>("NotificationLog", std::vector<std::string>{
             "update.tips.text", "update.mode.btn", "update.skip.btn", "play.sound"});
         Brickfold::Scripts::GameFacade::Instance().RegisterMediator(notifications);
         OrvaneGame::WordManager::Instance().ReloadWordList();
@@ -140,21 +115,7 @@ protected:
         Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
     }
 
-    static void ResetWorld() {
-        Engine::Scene::Current().Clear();
-        Orvane::MonoSingletonBase::ResetForTests();
-        Engine::Scheduler::Main().Clear();
-        Engine::TweenManager::Main().Clear();
-        Engine::Input::Main().EndFrame();
-        Engine::AssetStore::Main().ClearCache();
-        Brickfold::Pool::ResPool::Clear();
-        Orvane::UI::UISystemEvent::Clear();
-        Orvane::UI::UIHelper::Clear();
-        Brickfold::Scripts::GameFacade::ResetForTests();
-        Orvane::EventManager::ResetForTests();
-        OrvaneGame::SaveManager::Instance().ResetForTests();
-        GameManager::Instance().ResetForTests();
-    }
+    static void ResetWorld() { TestSupport::ResetGameWorld(); }
 
     static constexpr const char* WIN_VIEW = "Assets/Game/GameRes/Prefabs/UI/prefab_game_win_view.prefab";
     static constexpr const char* LOSE_VIEW = "Assets/Game/GameRes/Prefabs/UI/prefab_game_lose_view.prefab";

@@ -15,18 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "app/EventManager.h"
 #include "app/GameFacade.h"
 #include "app/GameTypes.h"
-#include "app/Mediator.h"
-#include "app/MonoSingletonBase.h"
-#include "app/ResPool.h"
 #include "core/CoreGameView.h"
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
+#include "core/NotificationLog.h"
 #include "core/WordManager.h"
 #include "engine/AssetStore.h"
 #include "engine/Clock.h"
@@ -40,14 +37,14 @@
 #include "engine/TweenManager.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "support/GameWorldReset.h"
 #include "support/LogCapture.h"
+#include "support/SourceAsset.h"
 #include "support/TempDir.h"
 #include "support/TestAssetRoot.h"
 #include "support/TimeZoneScope.h"
-#include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneBuilder.h"
-#include "ui/UISystemEvent.h"
 
 namespace ScreenTests {
 
@@ -72,36 +69,9 @@ inline const std::vector<std::string> MISSES = {"FIGHT", "BRAIN", "CLOUD", "GHOS
 
 inline const char* const ATLAS = "Assets/Game/GameRes/Atlas/atlas_game.spriteatlas";
 
-inline std::string ReadSourceAsset(const std::string& assetPath) {
-    std::ifstream in(std::string(TESSARY_SOURCE_DIR) + "/assets/" + assetPath.substr(std::string("Assets/").size()),
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::ReadSourceAsset;
 
-// Every notification of the names it listens to, with its text body.
-class NotificationLog : public Orvane::Mediator {
-public:
-    explicit NotificationLog(std::vector<std::string> names)
-        : Mediator("ScreenNotificationLog"), mNames(std::move(names)) {}
-    std::vector<std::string> ListNotificationInterests() const override { return mNames; }
-    void HandleNotification(const Orvane::Notification& notification) override {
-        const std::string* text = notification.GetBodyAs<std::string>();
-        received.push_back({notification.GetName(), text != nullptr ? *text : std::string()});
-    }
-    size_t Count(const std::string& name, const std::string& body = {}) const {
-        size_t count = 0;
-        for (const auto& [n, b] : received)
-            if (n == name && (body.empty() || b == body)) ++count;
-        return count;
-    }
-
-    std::vector<std::pair<std::string, std::string>> received;
-
-private:
-    std::vector<std::string> mNames;
-};
+using CoreTests::NotificationLog;
 
 class ScreenFixture : public ::testing::Test {
 protected:
@@ -121,7 +91,7 @@ protected:
         ui->Init();
         player = std::make_shared<Brickfold::Scripts::Proxies::UserProxy>();
         Brickfold::Scripts::GameFacade::Instance().RegisterProxy(player);
-        notifications = std::make_shared<NotificationLog>(std::vector<std::string>{
+        notifications = std::make_shared<NotificationLog>("ScreenNotificationLog", std::vector<std::string>{
             "play.sound", "play.game.bg.music", "update.mode.btn", "refresh.game.ui.when.restart"});
         Brickfold::Scripts::GameFacade::Instance().RegisterMediator(notifications);
         OrvaneGame::WordManager::Instance().ReloadWordList();
@@ -137,21 +107,7 @@ protected:
         Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
     }
 
-    static void ResetWorld() {
-        Engine::Scene::Current().Clear();
-        Orvane::MonoSingletonBase::ResetForTests();
-        Engine::Scheduler::Main().Clear();
-        Engine::TweenManager::Main().Clear();
-        Engine::Input::Main().EndFrame();
-        Engine::AssetStore::Main().ClearCache();
-        Brickfold::Pool::ResPool::Clear();
-        Orvane::UI::UISystemEvent::Clear();
-        Orvane::UI::UIHelper::Clear();
-        Brickfold::Scripts::GameFacade::ResetForTests();
-        Orvane::EventManager::ResetForTests();
-        OrvaneGame::SaveManager::Instance().ResetForTests();
-        GameManager::Instance().ResetForTests();
-    }
+    static void ResetWorld() { TestSupport::ResetGameWorld(); }
 
     void WriteAssets() {
         for (const char* path : {"Assets/Game/GameRes/Configs/UIAssetPathConfig.asset",

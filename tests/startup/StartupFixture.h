@@ -7,33 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EventManager.h"
-#include "app/GameFacade.h"
-#include "app/MonoSingletonBase.h"
-#include "app/ResPool.h"
 #include "core/CoreGameView.h"
-#include "core/GameManager.h"
 #include "engine/Application.h"
-#include "engine/AssetStore.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
-#include "engine/Input.h"
 #include "engine/SaveStore.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "engine/SilentAudioDevice.h"
-#include "engine/TweenManager.h"
-#include "player/SaveManager.h"
 #include "startup/GameEntry.h"
 #include "startup/GameFacadeController.h"
 #include "startup/InitEntry.h"
 #include "startup/StageLoader.h"
+#include "support/GameWorldReset.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "ui/UIHelper.h"
 #include "ui/UIManager.h"
-#include "ui/UISystemEvent.h"
 
 namespace StartupTest {
 
@@ -55,22 +43,12 @@ protected:
     static void ResetWorld() {
         // The start-up makes the sound manager; tests never open a real output.
         Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
-        Engine::Scene::Current().Clear();
-        Orvane::MonoSingletonBase::ResetForTests();
-        Engine::Scheduler::Main().Clear();
-        Engine::TweenManager::Main().Clear();
-        Engine::Input::Main().EndFrame();
-        Engine::AssetStore::Main().ClearCache();
-        Brickfold::Pool::ResPool::Clear();
-        Orvane::UI::UISystemEvent::Clear();
-        Orvane::UI::UIHelper::Clear();
-        Brickfold::Scripts::GameFacade::ResetForTests();
+        TestSupport::ResetUiWorld();
+        // The start-up's own state sits between the window world and the game.
         Brickfold::Scripts::GameFacadeController::ResetForTests();
         Brickfold::Scripts::InitEntry::ResetForTests();
         Engine::Application::Main().ResetForTests();
-        Orvane::EventManager::ResetForTests();
-        OrvaneGame::SaveManager::Instance().ResetForTests();
-        OrvaneGame::GameManager::Instance().ResetForTests();
+        TestSupport::ResetGameState();
     }
 
     static void Frames(int count) {

@@ -14,9 +14,6 @@
 #include <string>
 
 #include "ProbeWindows.h"
-#include "app/GameFacade.h"
-#include "app/MonoSingletonBase.h"
-#include "app/ResPool.h"
 #include "engine/AssetStore.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -24,21 +21,16 @@
 #include "engine/Scheduler.h"
 #include "engine/TweenManager.h"
 #include "support/LogCapture.h"
+#include "support/SourceAsset.h"
 #include "support/TestAssetRoot.h"
+#include "support/UiWorldReset.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneBuilder.h"
-#include "ui/UISystemEvent.h"
 
 namespace UITest {
 
-inline std::string ReadSourceAsset(const std::string& assetPath) {
-    const std::string relative = assetPath.substr(std::string("Assets/").size());
-    std::ifstream in(std::string(TESSARY_SOURCE_DIR) + "/assets/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::ReadSourceAsset;
 
 // A stretched window with a dimming mask and a content root holding an
 // image and a text.
@@ -88,18 +80,7 @@ protected:
         for (const char* path : {CONFIG, DIALOG, FLOAT_TIPS}) assets.Write(path, ReadSourceAsset(path));
     }
 
-    static void ResetWorld() {
-        Engine::Scene::Current().Clear();
-        Orvane::MonoSingletonBase::ResetForTests();
-        Engine::Scheduler::Main().Clear();
-        Engine::TweenManager::Main().Clear();
-        Engine::Input::Main().EndFrame();
-        Engine::AssetStore::Main().ClearCache();
-        Brickfold::Pool::ResPool::Clear();
-        Orvane::UI::UISystemEvent::Clear();
-        Orvane::UI::UIHelper::Clear();
-        Brickfold::Scripts::GameFacade::ResetForTests();
-    }
+    static void ResetWorld() { TestSupport::ResetUiWorld(); }
 
     // One frame: timers, tweens, per-frame components, then the input of the
     // frame is cleared and destroyed objects are freed.
