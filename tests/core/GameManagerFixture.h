@@ -29,6 +29,7 @@
 #include "engine/AssetStore.h"
 #include "engine/Button.h"
 #include "engine/Clock.h"
+#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -228,14 +229,8 @@ protected:
 
     static GameManager& Game() { return GameManager::Instance(); }
 
-    void Frame(double dt = FRAME) {
-        Engine::Clock::Advance(dt);
-        Engine::Scheduler::Main().Tick(dt);
-        Engine::TweenManager::Main().Update(static_cast<float>(dt));
-        Engine::Scene::Current().Update(static_cast<float>(dt));
-        Engine::Input::Main().EndFrame();
-        Engine::Scene::Current().CollectGarbage();
-    }
+    // One frame as the game loop runs it, the pinned clock moving with it.
+    void Frame(double dt = FRAME) { Engine::Frame::Step(dt); }
 
     void Step(double seconds) {
         const int frames = static_cast<int>(seconds / FRAME + 0.5);
