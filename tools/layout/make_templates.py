@@ -335,7 +335,7 @@ def keyboard_keys():
     action_x = full_width / 2 - action_width / 2
     y = KEY_BOTTOM_MARGIN + KEY_HEIGHT / 2 - centre_y
     keys.append(key("Enter", -action_x, y, action_width, "ENTER", 34))
-    keys.append(key("Backspace", action_x, y, action_width, "DEL", 34))
+    keys.append(key("Backspace", action_x, y, action_width, "\u232b", 56))  # the erase-to-the-left sign
     return keys
 
 
