@@ -70,7 +70,7 @@ TOGGLE_KNOB_ON = [0.93, 0.94, 0.97, 1]
 BACK_BUTTON = [0.25, 0.53, 0.94, 1]
 GREEN_BUTTON = [0.17, 0.82, 0.65, 1]
 YELLOW_BUTTON = [0.96, 0.72, 0.1, 1]
-BLUE_BUTTON = [0.25, 0.53, 0.93, 1]
+GIVE_UP_TEXT = [0.13, 0.45, 0.85, 1]
 RESULT_BG = [0.2, 0.66, 1, 1]
 BIAS_BAR = [0.19, 0.92, 0.9, 1]         # the band sprite is see-through
 GUESS_INFO = [0.6, 0.87, 1, 1]
@@ -451,13 +451,16 @@ def plates(top, with_word, height=PLATE_SIZE[1]):
     return result
 
 
-def card_button(name, x, bottom, width, color, label_name, label, font_size=42, height=BUTTON_HEIGHT):
-    # The label rides on the button's face, above its lip.
+def card_button(name, x, bottom, width, color, label_name, label, font_size=42, height=BUTTON_HEIGHT,
+                label_color=None):
+    # The label rides on the button's face, above its lip: white with a soft
+    # edge on a coloured button, or the given colour on a white one.
     label_rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 4], "sizeDelta": [-24, 0]}
+    label_text = (text(label, font_size, label_color, bold=True) if label_color
+                  else text(label, font_size, WHITE, bold=True, outline=(BUTTON_TEXT_EDGE, 2)))
     return node(name, rect((0.5, 0), (0.5, 0), (x, bottom), (width, height)),
                 [image(color, sprite="tex_dialog_btn", sliced=True), button()],
-                [node(label_name, label_rect, [text(label, font_size, WHITE, bold=True,
-                                                    outline=(BUTTON_TEXT_EDGE, 2))])])
+                [node(label_name, label_rect, [label_text])])
 
 
 def sparks():
@@ -509,9 +512,10 @@ def game_lose_view():
         node("bg", stretch(), [image(RESULT_BG, sprite="tex_dialog_bg", sliced=True)]),
     ] + title_ribbon(0, "heading", "Out of rows", "tex_lose_ribbon_l") + plates(WIN_PLATES_TOP, False, LOSE_PLATE_HEIGHT) + [
         node("hint", from_top(LOSE_HINT_Y, (820, 60)),
-             [text("Revive for one more row on every board", 36, WHITE)]),
+             [text("One more row on every unsolved board", 36, WHITE)]),
         card_button("reviveBtn", 0, BUTTONS_BOTTOM + 104 + 24, 560, GREEN_BUTTON, "label", "Revive", 50, 136),
-        card_button("nextWordBtn", 0, BUTTONS_BOTTOM, 560, BLUE_BUTTON, "label", "Give Up", 40, 104),
+        # Giving up is the quieter choice: a white button.
+        card_button("nextWordBtn", 0, BUTTONS_BOTTOM, 560, WHITE, "label", "Give Up", 40, 104, GIVE_UP_TEXT),
     ]
     return window("prefab_game_lose_view", "Orvane.UI.GameLoseView", (CARD_WIDTH, LOSE_HEIGHT), content)
 
