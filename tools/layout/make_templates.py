@@ -28,11 +28,12 @@ Paths a script can address (window name, then object names):
       rightBottom),
   CoreGameView/textZone/leftTopAnswer/leftTopText (and the other three),
   CoreGameView/keyboardBg/keyboardController/Q (keys A..Z, Enter, Backspace),
-  GameWinView/uiRoot/title, GameWinView/uiRoot/leftTopImage/leftTopText,
+  GameWinView/uiRoot/title, GameWinView/uiRoot/titleBg, GameWinView/uiRoot/vfx,
+  GameWinView/uiRoot/leftTopImage/leftTopText,
   GameWinView/uiRoot/leftTopImage/leftTopNumText, GameWinView/uiRoot/guessInfoBg/guessInfo,
   GameWinView/uiRoot/share, GameWinView/uiRoot/nextWordBtn/nextWordBtnText,
-  GameLoseView/uiRoot/reviveBtn, GameLoseView/uiRoot/nextWordBtn,
-  GameLoseView/uiRoot/leftTopImage/leftTopNumText.
+  GameLoseView/uiRoot/heading, GameLoseView/uiRoot/reviveBtn, GameLoseView/uiRoot/nextWordBtn,
+  GameLoseView/uiRoot/leftTopImage/leftTopNumText, GameLoseView/uiRoot/leftTopImage/leftTopMark.
 """
 
 import json
@@ -56,7 +57,6 @@ KEY_ROWS = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 BLACK = [0, 0, 0, 1]
-INK = [0.13, 0.14, 0.17, 1]
 GAP_LINE = [0.858, 0.89, 0.95, 1]
 KEYBOARD_PANEL = [0.756, 0.847, 0.93, 1]
 SELECTED_MODE = [0.16862746, 0.8156863, 0.64705884, 1]
