@@ -19,6 +19,7 @@
 #include "core/Line.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
+#include "engine/Display.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -423,6 +424,8 @@ void CoreGameView::SkinUpdate() {
 void CoreGameView::ApplyThemeColors() {
     const bool dark = GameScreenTheme::IsDarkMode();
     SetColorKeepingAlpha(bgMask, dark ? BG_DARK : Engine::Color::White());
+    // The bars beside the game on a wide window match the screen's background.
+    Engine::Display::SetBackgroundColor(dark ? BG_DARK : Engine::Color::White());
     const Engine::Color gapLine = dark ? ConstDefine::DARK_GAP_LINE_COLOR : ConstDefine::LIGHT_GAP_LINE_COLOR;
     SetColorKeepingAlpha(vertGapLine, gapLine);
     SetColorKeepingAlpha(horGapLine, gapLine);
