@@ -7,7 +7,9 @@
 namespace Brickfold::Scripts {
 
 const char* CommandLine::Usage() {
-    return "usage: tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR] --script FILE\n"
+    return "usage: tessary [--data-dir DIR] [--now TIME] [--log] [--assets DIR]\n"
+           "       tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR] --script FILE\n"
+           "  without --headless the game opens in a window\n"
            "  --headless      run without a window, in fixed 1/60 s frames\n"
            "  --script FILE   the scenario to play (one command a line, see tests/scenarios)\n"
            "  --data-dir DIR  the player data folder (default: $XDG_DATA_HOME/tessary,\n"
