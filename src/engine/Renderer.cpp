@@ -120,11 +120,24 @@ void Renderer::DrawSliced(const Sprite& sprite, const Affine2D& localToOutput, c
     // Texture rows run down while ys run up: the bottom row of cells
     // samples the bottom of the sprite.
     const float vs[4] = {uv.v1, uv.v1 - sprite.borderBottom / th, uv.v0 + sprite.borderTop / th, uv.v0};
+    // SDL's software rasteriser can leave a pixel column unfilled between
+    // two cells side by side, which shows the background as a seam when the
+    // image is drawn scaled down. Each cell but the last of a row therefore
+    // reaches one output pixel into its right neighbour, with its texture
+    // coordinates extended at the same rate, so the picture is unchanged
+    // and the neighbour, drawn next, covers the overlap.
+    const float scaleX = std::hypot(localToOutput.a, localToOutput.b);
+    const float reachX = scaleX > 0 ? 1.0f / scaleX : 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (cell.width <= 0 || cell.height <= 0) continue;
-            EmitQuad(&texture, cell, {us[column], vs[row + 1], us[column + 1], vs[row]}, localToOutput, color);
+            const float width = xs[column + 1] - xs[column];
+            const float height = ys[row + 1] - ys[row];
+            if (width <= 0 || height <= 0) continue;
+            const float extendX = column < 2 ? reachX : 0;
+            const float duPerUnit = (us[column + 1] - us[column]) / width;
+            const Rect cell{xs[column], ys[row], width + extendX, height};
+            const UvRect cellUv{us[column], vs[row + 1], us[column + 1] + duPerUnit * extendX, vs[row]};
+            EmitQuad(&texture, cell, cellUv, localToOutput, color);
         }
     }
 }

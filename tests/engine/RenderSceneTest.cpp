@@ -213,6 +213,23 @@ TEST_F(RenderSceneTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
     EXPECT_TRUE(ColorNear(At(*picture, {50 + 12, 0}), kRed)) << "a simple image stretches its border too";
 }
 
+TEST_F(RenderSceneTest, ASlicedImageDrawnSmallShowsNoSeamBetweenItsCells) {
+    auto texture = Paint(32, 32, [](int, int) { return kWhite; });
+    for (float scale = 0.30f; scale < 0.52f; scale += 0.01f) {
+        Image* sliced = SolidBox(root, "sliced", {13.3f, -400}, {250, 120}, kWhite);
+        sliced->sprite = Cut(texture, {0, 0, 32, 32}, 8);
+        sliced->type = Image::Type::Sliced;
+        sliced->GetGameObject()->Rect().localScale = {scale, scale, 1};
+        auto picture = Draw();
+        ASSERT_NE(picture, nullptr);
+        const float half = 125 * scale - 2;
+        for (float x = 13.3f - half; x <= 13.3f + half; x += 1)
+            ASSERT_TRUE(ColorNear(At(*picture, {x, -400}), kWhite)) << "scale " << scale << ", x " << x;
+        GameObject::Destroy(sliced->GetGameObject());
+        Engine::Scene::Current().CollectGarbage();
+    }
+}
+
 TEST_F(RenderSceneTest, FilledImageShowsItsFractionFromTheLeft) {
     Image* filled = SolidBox(root, "filled", {0, 300}, {400, 100}, kBlue);
     filled->sprite = Cut(Paint(2, 2, [](int, int) { return kWhite; }), {0, 0, 2, 2});
