@@ -6,15 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "engine/AssetStore.h"
 #include "engine/AudioDevice.h"
-#include "engine/Clock.h"
-#include "engine/SaveStore.h"
 #include "engine/SilentAudioDevice.h"
-#include "startup/LoadingPage.h"
+#include "startup/GameRun.h"
 #include "startup/ScenarioRunner.h"
 #include "startup/ScenarioScript.h"
-#include "startup/StageLoader.h"
 
 namespace Brickfold::Scripts {
 namespace {
@@ -52,18 +48,7 @@ int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostrea
     Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
     // The runner captures debug lines from here on, the start-up's too.
     ScenarioRunner runner(scriptName, out, err, options.log);
-    if (options.now) Engine::Clock::SetNow(*options.now);
-    if (options.assetsDir) Engine::AssetStore::Main().SetRoot(*options.assetsDir);
-    const std::filesystem::path dataDir = options.dataDir.value_or(CommandLine::DefaultDataDir());
-    if (!Engine::SaveStore::Open(dataDir)) {
-        err << "tessary: cannot use the data folder " << dataDir.string() << "\n";
-        return ScenarioRunner::START_FAILED;
-    }
-    if (StageLoader::LoadLoadingStage() == nullptr) {
-        err << "tessary: the loading page could not be built from " << LoadingPage::PREFAB << " under "
-            << Engine::AssetStore::Main().GetRoot().string() << "\n";
-        return ScenarioRunner::START_FAILED;
-    }
+    if (!GameRun::ApplyOptions(options, err) || !GameRun::LoadLoadingStage(err)) return ScenarioRunner::START_FAILED;
     if (!runner.WaitForGameStart(START_TIMEOUT_SECONDS)) {
         err << "tessary: the game did not start within " << START_TIMEOUT_SECONDS
             << " s of game time (run with --log to see why)\n";

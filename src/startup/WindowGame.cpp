@@ -3,26 +3,17 @@
 #include <ostream>
 #include <string>
 
-#include "engine/AssetStore.h"
-#include "engine/Clock.h"
 #include "engine/OrvaneLog.h"
-#include "engine/SaveStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "startup/GameEntry.h"
-#include "startup/LoadingPage.h"
+#include "startup/GameRun.h"
 #include "startup/StageLoader.h"
 
 namespace Brickfold::Scripts {
 
 int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     Orvane::OrvaneLog::SetEnabled(options.log);
-    if (options.now) Engine::Clock::SetNow(*options.now);
-    if (options.assetsDir) Engine::AssetStore::Main().SetRoot(*options.assetsDir);
-    const std::filesystem::path dataDir = options.dataDir.value_or(CommandLine::DefaultDataDir());
-    if (!Engine::SaveStore::Open(dataDir)) {
-        err << "tessary: cannot use the data folder " << dataDir.string() << "\n";
-        return 1;
-    }
+    if (!GameRun::ApplyOptions(options, err)) return 1;
 
     Engine::SdlAppOptions appOptions;
     appOptions.ReadEnvironment();
@@ -39,11 +30,7 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
         return 1;
     }
     StageLoader::SetScreenSize(app.GetScreenSize());
-    if (StageLoader::LoadLoadingStage() == nullptr) {
-        err << "tessary: the loading page could not be built from " << LoadingPage::PREFAB << " under "
-            << Engine::AssetStore::Main().GetRoot().string() << "\n";
-        return 1;
-    }
+    if (!GameRun::LoadLoadingStage(err)) return 1;
     return app.Run();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "startup/CommandLine.h"
+
+namespace Brickfold::Scripts {
+
+// The steps every run of the game takes, in a window or headless, each
+// reporting its failure on err in words a player can act on.
+class GameRun {
+public:
+    GameRun() = delete;
+
+    // Starts the clock at --now, points the asset store at --assets and
+    // opens the player data folder; false when the folder cannot be used.
+    static bool ApplyOptions(const CommandLine& options, std::ostream& err);
+
+    // Builds the loading stage, which brings the game up over the next
+    // frames; false when its page cannot be built.
+    static bool LoadLoadingStage(std::ostream& err);
+};
+
+}  // namespace Brickfold::Scripts
