@@ -9,7 +9,6 @@
 namespace Orvane::Pool {
 
 void PoolManager::OnSingletonCreate() {
-    PoolObject::RegisterTemplateComponent();
     GetGameObject()->Rect().SetLocalPosition({FAR_AWAY, FAR_AWAY, FAR_AWAY});
     poolDict.clear();
     CheckAndFilter();

@@ -52,14 +52,11 @@ void CheckTagFields(const Engine::JsonFields& fields) {
     (void)fields.RequireString("tag");
 }
 
-const bool kTemplateComponentsRegistered = OrvaneAPIExtension::RegisterTemplateComponents();
-
 }  // namespace
 
 bool OrvaneAPIExtension::RegisterTemplateComponents() {
     if (!Engine::TemplateRegistry::IsRegistered("Tag"))
         Engine::TemplateRegistry::RegisterComponent("Tag", &AddTagFromTemplate, &CheckTagFields);
-    (void)kTemplateComponentsRegistered;
     return true;
 }
 

@@ -31,8 +31,8 @@ namespace Orvane {
 //
 // Images that group fades must leave alone carry the tag "IgnoreFadeAnim"
 // (an Engine::Tag component; in a template: {"type": "Tag", "tag":
-// "IgnoreFadeAnim"}). The "Tag" template component is registered when this
-// class is first used or by RegisterTemplateComponents.
+// "IgnoreFadeAnim"}). The "Tag" template component is registered by
+// RegisterTemplateComponents, which the start-up's component catalogue calls.
 class OrvaneAPIExtension {
 public:
     OrvaneAPIExtension() = delete;
@@ -44,8 +44,7 @@ public:
     // The engine's uniform generator (CommonUtils::GetRandom).
     static int32_t UniformRandom(int32_t min, int32_t max) { return CommonUtils::GetRandom(min, max); }
 
-    // Registers the "Tag" template component (idempotent). The start-up
-    // calls it before any template is loaded.
+    // Registers the "Tag" template component (idempotent).
     static bool RegisterTemplateComponents();
 
     // The stream of taps on a button (its click stream: a button that is

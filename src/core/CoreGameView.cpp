@@ -38,9 +38,6 @@ namespace Orvane::UI {
 
 namespace {
 
-const bool kRegistered = UIClassRegistry::RegisterWindow<CoreGameView>() &&
-                         UIClassRegistry::RegisterMediator<CoreGameView, CoreGameViewMediator>();
-
 using Brickfold::Scripts::ConstDefine;
 using Brickfold::Scripts::NotiName;
 using OrvaneGame::GameManager;

@@ -19,8 +19,6 @@
 namespace Orvane::UI {
 
 namespace {
-const bool kRegistered =
-    UIClassRegistry::RegisterWindow<GameLoseView>() && UIClassRegistry::RegisterMediator<GameLoseView, GameLoseViewMediator>();
 
 constexpr const char* MARK_NAMES[] = {"leftTopMark", "rightTopMark", "leftBottomMark", "rightBottomMark"};
 }  // namespace

@@ -22,9 +22,6 @@ namespace Orvane::UI {
 
 namespace {
 
-const bool kRegistered =
-    UIClassRegistry::RegisterWindow<GameWinView>() && UIClassRegistry::RegisterMediator<GameWinView, GameWinViewMediator>();
-
 using OrvaneGame::GameManager;
 using OrvaneGame::GameMode;
 

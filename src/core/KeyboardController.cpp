@@ -24,8 +24,6 @@ using OrvaneGame::GameManager;
 using OrvaneGame::GameMode;
 using OrvaneGame::GameType;
 
-const bool kRegistered = KeyboardController::RegisterComponent();
-
 const Brickfold::Scripts::Proxies::UserProxy* Settings() { return Brickfold::Scripts::GetUserProxy(); }
 
 size_t GuessLetterCount() {

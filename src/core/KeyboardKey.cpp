@@ -23,8 +23,6 @@ using OrvaneGame::BOARD_ORDER;
 using OrvaneGame::GameManager;
 using OrvaneGame::WordPos;
 
-const bool kRegistered = KeyboardKey::RegisterComponent();
-
 const Brickfold::Scripts::Proxies::UserProxy* Settings() { return Brickfold::Scripts::GetUserProxy(); }
 bool IsDarkMode() { return Settings() != nullptr && Settings()->GetDarkMode(); }
 bool IsBlindMode() { return Settings() != nullptr && Settings()->GetBlindMode(); }

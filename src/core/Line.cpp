@@ -28,8 +28,6 @@ using Brickfold::Scripts::ConstDefine;
 using OrvaneGame::GameManager;
 using OrvaneGame::WordPos;
 
-const bool kRegistered = Line::RegisterComponent();
-
 bool IsDarkMode() {
     const auto* proxy = Brickfold::Scripts::GetUserProxy();
     return proxy != nullptr && proxy->GetDarkMode();

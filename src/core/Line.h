@@ -98,8 +98,8 @@ public:
     std::vector<Engine::Image*> borderes;
     bool mStopUpdate = false;
 
-    // Registers "Orvane.UI.Line" with the template registry (done once at
-    // start by this file; callable again after a registry reset).
+    // Registers "Orvane.UI.Line" with the template registry (the start-up
+    // does it through ComponentCatalogue; callable again after a reset).
     static bool RegisterComponent();
     void ReadTemplateFields(const Engine::JsonFields& fields);
 

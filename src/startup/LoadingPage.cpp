@@ -30,12 +30,9 @@ void AddFromTemplate(Engine::GameObject& object, const Engine::JsonFields& field
     if (!shadow.empty()) object.AddComponent<PendingShadowPath>(shadow);
 }
 
-const bool kRegistered = LoadingPage::RegisterComponent();
-
 }  // namespace
 
 bool LoadingPage::RegisterComponent() {
-    (void)kRegistered;
     if (!Engine::TemplateRegistry::IsRegistered(COMPONENT_NAME))
         Engine::TemplateRegistry::RegisterComponent(COMPONENT_NAME, &AddFromTemplate, &CheckFields);
     return true;

@@ -2,7 +2,6 @@
 
 #include "app/LogManager.h"
 #include "content/AssetLoader.h"
-#include "content/OrvaneAPIExtension.h"
 #include "content/ViewportAdjust.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Template.h"
+#include "startup/ComponentCatalogue.h"
 #include "startup/GameEntry.h"
 #include "startup/LoadingPage.h"
 #include "ui/UIManager.h"
@@ -55,8 +55,7 @@ Engine::Subject<std::string>& StageLoader::OnSceneLoaded() {
 }
 
 LoadingPage* StageLoader::LoadLoadingStage() {
-    Orvane::OrvaneAPIExtension::RegisterTemplateComponents();
-    LoadingPage::RegisterComponent();
+    ComponentCatalogue::RegisterAll();
 
     Engine::GameObject* root = MakeLoadingCanvas();
     auto* viewport = root->AddComponent<Orvane::ViewportAdjust>();

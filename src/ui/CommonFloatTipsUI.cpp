@@ -13,12 +13,6 @@
 
 namespace Orvane::UI {
 
-namespace {
-
-const bool kRegistered = UIClassRegistry::RegisterWindow<CommonFloatTipsUI>();
-
-}  // namespace
-
 void CommonFloatTipsUI::FindElements() {
     Engine::GameObject* self = GetGameObject();
     if (self == nullptr) return;

@@ -10,8 +10,6 @@ namespace Orvane::UI {
 
 namespace {
 
-const bool kRegistered = UIClassRegistry::RegisterWindow<CommonTipsDialog>();
-
 template <typename T>
 T* FindComponent(Engine::GameObject& root, const char* path) {
     Engine::GameObject* object = root.Find(path);

@@ -17,12 +17,11 @@ namespace Orvane::UI {
 
 // What reflection gives a window class elsewhere: its key, the factory of
 // its component (for window templates) and the factory of its mediator.
-// Each window class registers itself in its own source file, for example
+// The game registers every window class from one list
+// (startup/ComponentCatalogue.def), as
 //
-//   namespace {
-//   const bool kRegistered = UIClassRegistry::RegisterWindow<CommonTipsDialog>() &&
-//                            UIClassRegistry::RegisterMediator<CommonTipsDialog, CommonTipsDialogMediator>();
-//   }
+//   UIClassRegistry::RegisterWindow<CommonTipsDialog>();
+//   UIClassRegistry::RegisterMediator<CommonTipsDialog, CommonTipsDialogMediator>();
 //
 // where the window class has `static constexpr const char* UI_CLASS_NAME =
 // "Orvane.UI.CommonTipsDialog";` and the mediator a constructor taking the

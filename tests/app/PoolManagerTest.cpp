@@ -26,6 +26,7 @@ class PoolManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        PoolObject::RegisterTemplateComponent();
         Engine::AssetStore::Main().SetRoot(fixture.Path());
         fixture.Write(PoolManager::CARD_MASK_PREFAB,
                       R"({"name": "prefab_card_mask", "rect": {"anchoredPosition": [30, 40]},

@@ -18,6 +18,7 @@
 
 #include "app/GameFacade.h"
 #include "app/GameTypes.h"
+#include "core/CoreComponents.h"
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
@@ -80,6 +81,7 @@ protected:
 
     void SetUp() override {
         ResetWorld();
+        CoreTests::RegisterCoreComponents();
         Engine::Clock::SetNow(START_TIME);
         ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
         WriteWordFiles();

@@ -17,6 +17,7 @@
 
 #include "app/GameFacade.h"
 #include "app/GameTypes.h"
+#include "core/CoreComponents.h"
 #include "core/CoreGameView.h"
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
@@ -82,6 +83,7 @@ protected:
 
     void SetUpScreen(Engine::Vec2 screenPixels) {
         ResetWorld();
+        CoreTests::RegisterCoreComponents();
         Engine::Clock::SetNow(START_TIME);
         ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
         WriteAssets();

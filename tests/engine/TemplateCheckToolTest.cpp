@@ -28,20 +28,17 @@ ToolRun RunTemplateCheck(const std::string& arguments) {
 class TemplateCheckToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.Write("Assets/components.txt", "# game components\nCommonFloatTipsUI\n");
         fixture.Write("Assets/Game/GameRes/Prefabs/UI/good.prefab",
-                      R"({"name": "good", "components": [{"type": "CommonFloatTipsUI", "any": 1}],
+                      R"({"name": "good", "components": [{"type": "Orvane.UI.CommonFloatTipsUI", "any": 1}],
                           "children": [{"name": "bg", "components": [{"type": "Image", "color": [1, 1, 1]}]}]})");
     }
 
-    std::string Arguments() const {
-        return "--components " + fixture.FileOf("Assets/components.txt").string() + " " + fixture.Path().string();
-    }
+    std::string Arguments() const { return fixture.Path().string(); }
 
     TestSupport::TestAssetRoot fixture;
 };
 
-TEST_F(TemplateCheckToolTest, PassesSoundTemplatesIncludingListedGameComponents) {
+TEST_F(TemplateCheckToolTest, PassesSoundTemplatesIncludingTheGamesCatalogueComponents) {
     const ToolRun run = RunTemplateCheck(Arguments());
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
@@ -51,7 +48,7 @@ TEST_F(TemplateCheckToolTest, FailsNamingEachBrokenFileAndThePlace) {
                   R"({"name": "x", "children": [{"name": "a"}, {"name": "b"},
                       {"name": "c", "components": [{"type": "Image", "color": "white"}]}]})");
     fixture.Write("Assets/Game/GameRes/Prefabs/UI/bad_name.prefab",
-                  R"({"name": "x", "components": [{"type": "CommonFloatTipUI"}]})");
+                  R"({"name": "x", "components": [{"type": "Orvane.UI.CommonFloatTipUI"}]})");
 
     const ToolRun run = RunTemplateCheck(Arguments());
     EXPECT_EQ(run.exitCode, 1);

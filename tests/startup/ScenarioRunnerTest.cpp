@@ -18,6 +18,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "startup/ComponentCatalogue.h"
 
 namespace Brickfold::Scripts {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ComponentCatalogue::RegisterAll();
         root = Engine::GameObject::Create("Probe");
         root->AddComponent<Engine::Canvas>();
         Engine::GameObject* ok = Element("okBtn", {0, 0});

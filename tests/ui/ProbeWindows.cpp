@@ -1,5 +1,7 @@
 #include "ProbeWindows.h"
 
+#include "ui/CommonFloatTipsUI.h"
+#include "ui/CommonTipsDialog.h"
 #include "ui/UIClassRegistry.h"
 
 namespace UITest {
@@ -9,15 +11,14 @@ std::vector<std::string>& Journal() {
     return journal;
 }
 
-namespace {
-
-using Orvane::UI::UIClassRegistry;
-
-const bool kRegistered =
-    UIClassRegistry::RegisterWindow<ProbeWindow>() &&
-    UIClassRegistry::RegisterMediator<ProbeWindow, ProbeWindowMediator>() &&
-    UIClassRegistry::RegisterWindow<ProbePanel>() && UIClassRegistry::RegisterWindow<ProbeGameView>();
-
-}  // namespace
+void RegisterWindows() {
+    using Orvane::UI::UIClassRegistry;
+    UIClassRegistry::RegisterWindow<ProbeWindow>();
+    UIClassRegistry::RegisterMediator<ProbeWindow, ProbeWindowMediator>();
+    UIClassRegistry::RegisterWindow<ProbePanel>();
+    UIClassRegistry::RegisterWindow<ProbeGameView>();
+    UIClassRegistry::RegisterWindow<Orvane::UI::CommonTipsDialog>();
+    UIClassRegistry::RegisterWindow<Orvane::UI::CommonFloatTipsUI>();
+}
 
 }  // namespace UITest

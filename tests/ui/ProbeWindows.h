@@ -17,6 +17,10 @@ namespace UITest {
 // Everything the probes saw, in order ("ProbeWindow.OnOpen", ...).
 std::vector<std::string>& Journal();
 
+// Registers the probes and the window manager's own windows (the common
+// dialog and the floating message), as the game's start-up would.
+void RegisterWindows();
+
 class ProbeWindow : public Orvane::UI::UIWindowBase {
 public:
     static constexpr const char* UI_CLASS_NAME = "Orvane.UI.ProbeWindow";

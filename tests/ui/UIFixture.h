@@ -55,6 +55,7 @@ protected:
 
     void SetUp() override {
         ResetWorld();
+        RegisterWindows();
         Journal().clear();
         WriteGameAssets();
         assets.Write(ProbeWindow::PREFAB, ProbeTemplate("probe_window", ProbeWindow::UI_CLASS_NAME, "Normal"));

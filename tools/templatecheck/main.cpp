@@ -1,12 +1,13 @@
 // Checks every window template under an assets folder: well-formed JSON,
 // every field of the right shape, every object named and every component
-// known. Prints one line per broken template ("Assets/…: /place: problem")
-// and exits with 1 when any is broken.
+// known. The game's components are the names of its component catalogue
+// (src/startup/ComponentCatalogue.def), checked by name; the engine's own
+// are checked field by field. Prints one line per broken template
+// ("Assets/…: /place: problem") and exits with 1 when any is broken.
 //
-//   templatecheck [--components FILE] [--stamp FILE] ASSETS_DIR
+//   templatecheck [--stamp FILE] ASSETS_DIR
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,15 +27,14 @@ namespace fs = std::filesystem;
 
 struct Options {
     fs::path assets;
-    fs::path components;
     fs::path stamp;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--components" || arg == "--stamp") && i + 1 < argc) {
-            (arg == "--components" ? options.components : options.stamp) = argv[++i];
+        if (arg == "--stamp" && i + 1 < argc) {
+            options.stamp = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && options.assets.empty()) {
             options.assets = arg;
         } else {
@@ -51,21 +51,18 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// Names of components that game code registers; checked by name only.
-bool RegisterGameComponents(const fs::path& list) {
-    std::ifstream in(list);
-    if (!in) {
-        std::cerr << "templatecheck: cannot read " << list.string() << "\n";
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        line.erase(std::remove_if(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); }),
-                   line.end());
-        if (line.empty() || line[0] == '#') continue;
-        Engine::TemplateRegistry::RegisterComponent(line, {});
-    }
-    return true;
+#define TESSARY_COMPONENT(NAME, REGISTER) NAME,
+#define TESSARY_WINDOW(NAME, WINDOW) NAME,
+#define TESSARY_WINDOW_WITH_MEDIATOR(NAME, WINDOW, MEDIATOR) NAME,
+constexpr const char* kGameComponents[] = {
+#include "startup/ComponentCatalogue.def"
+};
+#undef TESSARY_COMPONENT
+#undef TESSARY_WINDOW
+#undef TESSARY_WINDOW_WITH_MEDIATOR
+
+void RegisterGameComponents() {
+    for (const char* name : kGameComponents) Engine::TemplateRegistry::RegisterComponent(name, {});
 }
 
 std::vector<fs::path> FindTemplates(const fs::path& assets) {
@@ -94,11 +91,11 @@ std::string CheckTemplate(const fs::path& file, const std::string& assetPath) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: templatecheck [--components FILE] [--stamp FILE] ASSETS_DIR\n";
+        std::cerr << "usage: templatecheck [--stamp FILE] ASSETS_DIR\n";
         return 2;
     }
     Engine::TemplateBuiltinFields::RegisterForChecking();
-    if (!options.components.empty() && !RegisterGameComponents(options.components)) return 2;
+    RegisterGameComponents();
 
     int broken = 0;
     for (const fs::path& file : FindTemplates(options.assets)) {
