@@ -1,13 +1,19 @@
 # Helpers that let each subsystem folder build and test on its own while all
 # of them still end up in one static library.
 #
+#   tessary_format_library(LIB MODULE NAME SOURCES f.cpp ... [DEPS libs])
+#                                   file-format code of a module as a small
+#                                   static library that the tools link too
 #   tessary_module(NAME DEPS a b)   src/NAME/**/*.cpp as an object library
 #   tessary_static_library(TARGET)  one static library of every module
 #   tessary_module_tests()          tests/NAME/*.cpp -> test_NAME per module
+#   tessary_add_tool_library(LIB)   a tool's code, linked into test_tools
+#   tessary_tool_tests()            tests/tools/*.cpp -> test_tools
 #   tessary_add_asset_target(T)     a generating target the asset build waits for
 
 set_property(GLOBAL PROPERTY TESSARY_MODULES "")
 set_property(GLOBAL PROPERTY TESSARY_ASSET_TARGETS "")
+set_property(GLOBAL PROPERTY TESSARY_TOOL_LIBRARIES "")
 
 function(tessary_common_settings target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -15,9 +21,37 @@ function(tessary_common_settings target)
   target_compile_definitions(${target} PUBLIC TESSARY_ASSET_ROOT="${TESSARY_ASSET_ROOT}")
 endfunction()
 
+# Sources are given from the top of the repository. The module built later
+# leaves them out of its objects and links the library instead, so the game
+# and the tools compile that code once and share it.
+function(tessary_format_library target)
+  cmake_parse_arguments(F "" "MODULE" "SOURCES;DEPS" ${ARGN})
+  list(TRANSFORM F_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
+  add_library(${target} STATIC ${F_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json ${F_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TESSARY_FORMAT_SOURCES_${F_MODULE} ${F_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TESSARY_FORMAT_LIBRARIES_${F_MODULE} ${target})
+endfunction()
+
+# The format libraries of a module and of everything it depends on.
+function(tessary_module_format_libraries name out_var)
+  get_property(closure GLOBAL PROPERTY TESSARY_CLOSURE_${name})
+  set(libraries "")
+  foreach(mod ${closure})
+    get_property(mod_libraries GLOBAL PROPERTY TESSARY_FORMAT_LIBRARIES_${mod})
+    list(APPEND libraries ${mod_libraries})
+  endforeach()
+  set(${out_var} ${libraries} PARENT_SCOPE)
+endfunction()
+
 function(tessary_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  get_property(format_sources GLOBAL PROPERTY TESSARY_FORMAT_SOURCES_${name})
+  if(format_sources)
+    list(REMOVE_ITEM sources ${format_sources})
+  endif()
   if(NOT sources)
     # An interface library keeps the dependency chain intact until the
     # folder has code of its own.
@@ -26,6 +60,8 @@ function(tessary_module name)
   else()
     add_library(tessary_${name} OBJECT ${sources})
     tessary_common_settings(tessary_${name})
+    get_property(format_libraries GLOBAL PROPERTY TESSARY_FORMAT_LIBRARIES_${name})
+    target_link_libraries(tessary_${name} PUBLIC ${format_libraries})
   endif()
   set(closure ${name})
   foreach(dep ${M_DEPS})
@@ -61,6 +97,14 @@ function(tessary_static_library target)
   endforeach()
   add_library(${target} STATIC ${objects} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   tessary_common_settings(${target})
+  foreach(mod ${modules})
+    get_property(format_libraries GLOBAL PROPERTY TESSARY_FORMAT_LIBRARIES_${mod})
+    target_link_libraries(${target} PUBLIC ${format_libraries})
+  endforeach()
+endfunction()
+
+function(tessary_add_tool_library target)
+  set_property(GLOBAL APPEND PROPERTY TESSARY_TOOL_LIBRARIES ${target})
 endfunction()
 
 function(tessary_add_asset_target target)
@@ -88,6 +132,20 @@ function(tessary_stage_source_assets src_dir dst_dir)
   add_custom_target(tessary_source_assets DEPENDS ${outputs})
 endfunction()
 
+# A GoogleTest executable over the given sources and module objects.
+function(tessary_test_executable target sources objects libraries)
+  add_executable(${target} ${sources} ${objects} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  tessary_common_settings(${target})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${libraries} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    TESSARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TESSARY_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_dependencies(${target} tessary_assets)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "TESSARY_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
+
 # One test executable per module folder under tests/, linking the module's
 # objects and those of its dependencies only, so a half-finished folder
 # elsewhere does not stop it from building.
@@ -99,17 +157,24 @@ function(tessary_module_tests)
       continue()
     endif()
     tessary_module_objects(${mod} objects)
-    add_executable(test_${mod} ${test_sources} ${objects} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-    tessary_common_settings(test_${mod})
-    target_include_directories(test_${mod} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(test_${mod} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(test_${mod} PRIVATE
-      TESSARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      TESSARY_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    add_dependencies(test_${mod} tessary_assets)
-    gtest_discover_tests(test_${mod} DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "TESSARY_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+    tessary_module_format_libraries(${mod} libraries)
+    tessary_test_executable(test_${mod} "${test_sources}" "${objects}" "${libraries}")
   endforeach()
+endfunction()
+
+# The tests of the build-time tools (tests/tools): the tools' own code, the
+# format libraries they share with the game and the engine, whose readers
+# read back what the tools write. The tool executables themselves are built
+# with the assets, which every test executable waits for.
+function(tessary_tool_tests)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/*.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  get_property(tool_libraries GLOBAL PROPERTY TESSARY_TOOL_LIBRARIES)
+  tessary_module_objects(engine objects)
+  tessary_module_format_libraries(engine libraries)
+  tessary_test_executable(test_tools "${test_sources}" "${objects}" "${tool_libraries};${libraries}")
 endfunction()
 
 # Every tests/scenarios/NAME.scenario runs as the CTest test scenario.NAME:

@@ -9,11 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <latch>
-#include <random>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
+
+#include "support/TempDir.h"
 
 namespace Orvane {
 namespace {
@@ -97,30 +98,23 @@ struct CompileResult {
 
 class SingletonCompileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        mDir = std::filesystem::temp_directory_path() / ("tessary-singleton-" + std::to_string(random()));
-        std::filesystem::create_directories(mDir);
-    }
-    void TearDown() override { std::filesystem::remove_all(mDir); }
-
     CompileResult Compile(const std::string& managerDeclaration) {
-        const auto source = mDir / "manager.cpp";
+        const auto source = mDir.GetPath() / "manager.cpp";
         std::ofstream(source) << "#include \"app/Singleton.h\"\n"
                               << managerDeclaration << "\nint main() { Manager::Instance(); }\n";
         const char* compiler = std::getenv("CXX");
         const std::string command = std::string(compiler != nullptr ? compiler : "c++") +
                                     " -std=c++20 -fsyntax-only -I" TESSARY_SOURCE_DIR "/src " + source.string() +
-                                    " > " + (mDir / "out.txt").string() + " 2>&1";
+                                    " > " + (mDir.GetPath() / "out.txt").string() + " 2>&1";
         CompileResult result;
         result.status = std::system(command.c_str());
-        std::ifstream in(mDir / "out.txt");
+        std::ifstream in(mDir.GetPath() / "out.txt");
         result.output.assign(std::istreambuf_iterator<char>(in), {});
         return result;
     }
 
 private:
-    std::filesystem::path mDir;
+    TestSupport::TempDir mDir{"singleton"};
 };
 
 TEST_F(SingletonCompileTest, PublicConstructorIsRejectedAndThePrivateFormCompiles) {

@@ -1,25 +1,22 @@
 #pragma once
 
-// A throw-away asset root for tests: a unique folder under the system temp
-// folder, removed again when the fixture goes away. Files are written at
+// A throw-away asset root for tests: a folder of its own (a TempDir),
+// removed again when the fixture goes away. Files are written at
 // their asset paths ("Assets/Game/GameRes/X" -> <root>/Game/GameRes/X).
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "engine/AssetStore.h"
+#include "support/TempDir.h"
 
 namespace TestSupport {
 
@@ -30,27 +27,12 @@ struct AtlasRect {
 
 class TestAssetRoot {
 public:
-    TestAssetRoot() {
-        static std::atomic<int> counter{0};
-        std::random_device random;
-        mRoot = std::filesystem::temp_directory_path() /
-                ("tessary-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                 std::to_string(random()));
-        std::filesystem::create_directories(mRoot);
-    }
-    ~TestAssetRoot() {
-        std::error_code ec;
-        std::filesystem::remove_all(mRoot, ec);
-    }
-    TestAssetRoot(const TestAssetRoot&) = delete;
-    TestAssetRoot& operator=(const TestAssetRoot&) = delete;
-
-    const std::filesystem::path& Path() const { return mRoot; }
+    const std::filesystem::path& Path() const { return mFolder.GetPath(); }
 
     std::filesystem::path FileOf(std::string_view assetPath) const {
         constexpr std::string_view prefix = "Assets/";
         if (assetPath.substr(0, prefix.size()) != prefix) throw std::invalid_argument("not an asset path");
-        return mRoot / std::string(assetPath.substr(prefix.size()));
+        return Path() / std::string(assetPath.substr(prefix.size()));
     }
 
     void Write(std::string_view assetPath, std::string_view content) const {
@@ -107,7 +89,7 @@ public:
     }
 
 private:
-    std::filesystem::path mRoot;
+    TempDir mFolder{"assets"};
 };
 
 }  // namespace TestSupport

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "TableFiles.h"
-#include "TempFolder.h"
 #include "engine/AssetStore.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Scheduler.h"
+#include "support/TempDir.h"
 #include "tables/TableManager.h"
 
 namespace Orvane {
@@ -49,7 +49,7 @@ protected:
         for (int i = 0; i < frames; ++i) Engine::Scheduler::Main().Tick(1.0 / 60);
     }
 
-    TempFolder folder;
+    TestSupport::TempDir folder{"tables"};
     int loadedCalls = 0;
     int errors = 0;
 };

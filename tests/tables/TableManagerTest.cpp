@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "TableFiles.h"
-#include "TempFolder.h"
 #include "engine/OrvaneLog.h"
+#include "support/TempDir.h"
 #include "tables/I18N.h"
 #include "tables/TableFormatError.h"
 
@@ -107,14 +107,14 @@ TEST_F(TableLoadFailureTest, FailureIsLoggedPassedOnAndKeepsWhatWasRead) {
 
 TEST_F(TableLoadFailureTest, MissingEditorFileThrowsAndKeepsTheCurrentTable) {
     LoadBytes(FileWith({{"i18n", {TextRecord("KEY", "text")}}}));
-    TempFolder folder;
+    TestSupport::TempDir folder{"tables"};
     EXPECT_THROW(TableManager::LoadTableInEditor((folder.GetPath() / "absent.bytes").string()), std::runtime_error);
     EXPECT_NE(TableManager::GetI18nByID("KEY"), nullptr);
 }
 
 TEST(TableManagerTest, EditorLoadReadsTheFile) {
     const Bytes file = FileWith({{"i18n", {TextRecord("FROM_FILE", "yes")}}});
-    TempFolder folder;
+    TestSupport::TempDir folder{"tables"};
     const std::string path = folder.Write("Table.bytes", std::string(file.begin(), file.end()));
     TableManager::LoadTableInEditor(path);
     ASSERT_NE(TableManager::GetI18nByID("FROM_FILE"), nullptr);

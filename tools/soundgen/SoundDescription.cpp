@@ -9,24 +9,58 @@ namespace SoundGen {
 
 namespace {
 
+using Json = nlohmann::json;
+
 [[noreturn]] void Fail(const std::string& where, const std::string& why) {
     throw std::runtime_error(where + ": " + why);
 }
 
-void CheckKeys(const JsonValue& object, const std::string& where, std::initializer_list<const char*> allowed) {
-    if (!object.IsObject()) Fail(where, "must be an object");
-    for (const std::string& key : object.Keys()) {
+[[noreturn]] void WrongType(const std::string& what, const char* expected) {
+    throw std::runtime_error(what + " must be " + expected);
+}
+
+double AsNumber(const Json& value, const std::string& what) {
+    if (!value.is_number()) WrongType(what, "a number");
+    return value.get<double>();
+}
+
+bool AsBool(const Json& value, const std::string& what) {
+    if (!value.is_boolean()) WrongType(what, "true or false");
+    return value.get<bool>();
+}
+
+const std::string& AsString(const Json& value, const std::string& what) {
+    if (!value.is_string()) WrongType(what, "a string");
+    return value.get_ref<const std::string&>();
+}
+
+const Json::array_t& AsArray(const Json& value, const std::string& what) {
+    if (!value.is_array()) WrongType(what, "an array");
+    return value.get_ref<const Json::array_t&>();
+}
+
+// The member of an object, or null when absent (or not an object).
+const Json* Find(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it != object.end() ? &*it : nullptr;
+}
+
+void CheckKeys(const Json& object, const std::string& where, std::initializer_list<const char*> allowed) {
+    if (!object.is_object()) Fail(where, "must be an object");
+    for (const auto& member : object.items()) {
+        const std::string& key = member.key();
         const bool known = std::any_of(allowed.begin(), allowed.end(), [&key](const char* name) { return key == name; });
         if (!known) Fail(where, "unknown key \"" + key + "\"");
     }
 }
 
-double NumberOr(const JsonValue& object, const char* key, double fallback, const std::string& where) {
-    const JsonValue* value = object.Find(key);
-    return value != nullptr ? value->AsNumber(where + "." + key) : fallback;
+double NumberOr(const Json& object, const char* key, double fallback, const std::string& where) {
+    const Json* value = Find(object, key);
+    return value != nullptr ? AsNumber(*value, where + "." + key) : fallback;
 }
 
-double PositiveOr(const JsonValue& object, const char* key, double fallback, const std::string& where) {
+double PositiveOr(const Json& object, const char* key, double fallback, const std::string& where) {
     const double value = NumberOr(object, key, fallback, where);
     if (!(value > 0)) Fail(where + "." + key, "must be above 0");
     return value;
@@ -41,7 +75,7 @@ Waveform ParseWave(const std::string& name, const std::string& where) {
     Fail(where, "unknown wave \"" + name + "\" (sine, triangle, square, saw, noise)");
 }
 
-Envelope ParseEnvelope(const JsonValue& object, const std::string& where) {
+Envelope ParseEnvelope(const Json& object, const std::string& where) {
     CheckKeys(object, where, {"attack", "decay", "sustain", "release"});
     Envelope envelope;
     envelope.attack = PositiveOr(object, "attack", envelope.attack, where);
@@ -52,12 +86,12 @@ Envelope ParseEnvelope(const JsonValue& object, const std::string& where) {
     return envelope;
 }
 
-Filter ParseFilter(const JsonValue& object, const std::string& where, int sampleRate) {
+Filter ParseFilter(const Json& object, const std::string& where, int sampleRate) {
     CheckKeys(object, where, {"type", "cutoff", "q"});
     Filter filter;
-    const JsonValue* type = object.Find("type");
+    const Json* type = Find(object, "type");
     if (type == nullptr) Fail(where, "needs a type (lowpass, highpass)");
-    const std::string& kind = type->AsString(where + ".type");
+    const std::string& kind = AsString(*type, where + ".type");
     if (kind == "lowpass") {
         filter.kind = Filter::Kind::LowPass;
     } else if (kind == "highpass") {
@@ -71,15 +105,15 @@ Filter ParseFilter(const JsonValue& object, const std::string& where, int sample
     return filter;
 }
 
-std::vector<Partial> ParsePartials(const JsonValue& array, const std::string& where) {
+std::vector<Partial> ParsePartials(const Json& array, const std::string& where) {
     std::vector<Partial> partials;
-    for (const JsonValue& entry : array.AsArray(where)) {
-        const std::vector<JsonValue>& fields = entry.AsArray(where + " entry");
+    for (const Json& entry : AsArray(array, where)) {
+        const Json::array_t& fields = AsArray(entry, where + " entry");
         if (fields.size() < 2 || fields.size() > 3) Fail(where, "each partial is [ratio, gain] or [ratio, gain, decay]");
         Partial partial;
-        partial.ratio = fields[0].AsNumber(where + " ratio");
-        partial.gain = fields[1].AsNumber(where + " gain");
-        if (fields.size() == 3) partial.decay = fields[2].AsNumber(where + " decay");
+        partial.ratio = AsNumber(fields[0], where + " ratio");
+        partial.gain = AsNumber(fields[1], where + " gain");
+        if (fields.size() == 3) partial.decay = AsNumber(fields[2], where + " decay");
         if (!(partial.ratio > 0) || !(partial.decay > 0)) Fail(where, "ratio and decay must be above 0");
         partials.push_back(partial);
     }
@@ -87,10 +121,10 @@ std::vector<Partial> ParsePartials(const JsonValue& array, const std::string& wh
     return partials;
 }
 
-std::vector<double> ParsePitches(const JsonValue& pitch, const std::string& where) {
-    if (pitch.IsNumber()) return {pitch.AsNumber(where)};
+std::vector<double> ParsePitches(const Json& pitch, const std::string& where) {
+    if (pitch.is_number()) return {AsNumber(pitch, where)};
     std::vector<double> frequencies;
-    std::istringstream names(pitch.AsString(where));
+    std::istringstream names(AsString(pitch, where));
     for (std::string name; names >> name;) frequencies.push_back(SoundDescription::NoteFrequency(name));
     if (frequencies.empty()) Fail(where, "names no pitch");
     return frequencies;
@@ -98,28 +132,28 @@ std::vector<double> ParsePitches(const JsonValue& pitch, const std::string& wher
 
 // [start, length, pitch] or [start, length, pitch, velocity]; times in
 // the description's unit (beats or seconds), converted by secondsPerUnit.
-Note ParseNote(const JsonValue& entry, double secondsPerUnit, const std::string& where) {
-    const std::vector<JsonValue>& fields = entry.AsArray(where);
+Note ParseNote(const Json& entry, double secondsPerUnit, const std::string& where) {
+    const Json::array_t& fields = AsArray(entry, where);
     if (fields.size() < 3 || fields.size() > 4) Fail(where, "a note is [start, length, pitch] or [start, length, pitch, velocity]");
     Note note;
-    note.start = fields[0].AsNumber(where + " start") * secondsPerUnit;
-    note.length = fields[1].AsNumber(where + " length") * secondsPerUnit;
+    note.start = AsNumber(fields[0], where + " start") * secondsPerUnit;
+    note.length = AsNumber(fields[1], where + " length") * secondsPerUnit;
     note.frequencies = ParsePitches(fields[2], where + " pitch");
-    if (fields.size() == 4) note.velocity = fields[3].AsNumber(where + " velocity");
+    if (fields.size() == 4) note.velocity = AsNumber(fields[3], where + " velocity");
     if (note.start < 0 || !(note.length > 0)) Fail(where, "start must be 0 or more and length above 0");
     return note;
 }
 
 // The notes, then their copies every `every` units, `times` times in all.
-std::vector<Note> ParseNotes(const JsonValue& voice, double secondsPerUnit, const std::string& where) {
-    const JsonValue* list = voice.Find("notes");
+std::vector<Note> ParseNotes(const Json& voice, double secondsPerUnit, const std::string& where) {
+    const Json* list = Find(voice, "notes");
     if (list == nullptr) Fail(where, "needs notes");
     std::vector<Note> pattern;
-    for (size_t i = 0; i < list->AsArray(where + ".notes").size(); ++i)
-        pattern.push_back(ParseNote(list->AsArray("")[i], secondsPerUnit, where + ".notes[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < AsArray(*list, where + ".notes").size(); ++i)
+        pattern.push_back(ParseNote(AsArray(*list, "")[i], secondsPerUnit, where + ".notes[" + std::to_string(i) + "]"));
     int times = 1;
     double every = 0;
-    if (const JsonValue* repeat = voice.Find("repeat")) {
+    if (const Json* repeat = Find(voice, "repeat")) {
         const std::string at = where + ".repeat";
         CheckKeys(*repeat, at, {"times", "every"});
         times = static_cast<int>(NumberOr(*repeat, "times", 1, at));
@@ -136,16 +170,16 @@ std::vector<Note> ParseNotes(const JsonValue& voice, double secondsPerUnit, cons
     return notes;
 }
 
-Voice ParseVoice(const JsonValue& object, double secondsPerUnit, int sampleRate, const std::string& where) {
+Voice ParseVoice(const Json& object, double secondsPerUnit, int sampleRate, const std::string& where) {
     CheckKeys(object, where, {"name", "wave", "partials", "envelope", "filter", "gainDb", "sweepSemitones",
                               "sweepTime", "detuneCents", "notes", "repeat"});
     Voice voice;
-    if (const JsonValue* name = object.Find("name")) voice.name = name->AsString(where + ".name");
+    if (const Json* name = Find(object, "name")) voice.name = AsString(*name, where + ".name");
     const std::string at = voice.name.empty() ? where : where + " (" + voice.name + ")";
-    if (const JsonValue* wave = object.Find("wave")) voice.wave = ParseWave(wave->AsString(at + ".wave"), at + ".wave");
-    if (const JsonValue* partials = object.Find("partials")) voice.partials = ParsePartials(*partials, at + ".partials");
-    if (const JsonValue* envelope = object.Find("envelope")) voice.envelope = ParseEnvelope(*envelope, at + ".envelope");
-    if (const JsonValue* filter = object.Find("filter")) voice.filter = ParseFilter(*filter, at + ".filter", sampleRate);
+    if (const Json* wave = Find(object, "wave")) voice.wave = ParseWave(AsString(*wave, at + ".wave"), at + ".wave");
+    if (const Json* partials = Find(object, "partials")) voice.partials = ParsePartials(*partials, at + ".partials");
+    if (const Json* envelope = Find(object, "envelope")) voice.envelope = ParseEnvelope(*envelope, at + ".envelope");
+    if (const Json* filter = Find(object, "filter")) voice.filter = ParseFilter(*filter, at + ".filter", sampleRate);
     voice.gainDb = NumberOr(object, "gainDb", 0, at);
     voice.sweepSemitones = NumberOr(object, "sweepSemitones", 0, at);
     voice.sweepTime = NumberOr(object, "sweepTime", 0, at);
@@ -155,7 +189,7 @@ Voice ParseVoice(const JsonValue& object, double secondsPerUnit, int sampleRate,
     return voice;
 }
 
-Echo ParseEcho(const JsonValue& object, const std::string& where) {
+Echo ParseEcho(const Json& object, const std::string& where) {
     CheckKeys(object, where, {"delay", "feedback", "mix"});
     Echo echo;
     echo.delay = PositiveOr(object, "delay", 0.25, where);
@@ -186,39 +220,39 @@ double SoundDescription::NoteFrequency(const std::string& name) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-SoundDescription SoundDescription::FromJson(const JsonValue& document) {
+SoundDescription SoundDescription::FromJson(const Json& document) {
     CheckKeys(document, "description", {"comment", "sampleRate", "duration", "loop", "tempo", "beatsPerBar", "bars",
                                         "peakDb", "echo", "voices"});
     SoundDescription sound;
     sound.sampleRate = static_cast<int>(NumberOr(document, "sampleRate", sound.sampleRate, "description"));
     if (sound.sampleRate < 8000 || sound.sampleRate > 96000) Fail("sampleRate", "must be within 8000..96000");
-    if (const JsonValue* loop = document.Find("loop")) sound.loop = loop->AsBool("loop");
+    if (const Json* loop = Find(document, "loop")) sound.loop = AsBool(*loop, "loop");
     sound.peakDb = NumberOr(document, "peakDb", sound.peakDb, "description");
     if (sound.peakDb > -0.1) Fail("peakDb", "must leave headroom below full scale");
 
     // With a tempo, times are beats and the length is whole bars, which a
     // loop needs to come round on the beat.
     double secondsPerUnit = 1;
-    if (const JsonValue* tempo = document.Find("tempo")) {
-        const double beatsPerMinute = tempo->AsNumber("tempo");
+    if (const Json* tempo = Find(document, "tempo")) {
+        const double beatsPerMinute = AsNumber(*tempo, "tempo");
         if (!(beatsPerMinute > 0)) Fail("tempo", "must be above 0");
         secondsPerUnit = 60.0 / beatsPerMinute;
         const double beatsPerBar = PositiveOr(document, "beatsPerBar", 4, "description");
         const double bars = PositiveOr(document, "bars", 1, "description");
         if (bars != std::floor(bars)) Fail("bars", "must be a whole number");
-        if (document.Find("duration") != nullptr) Fail("duration", "is given by bars when there is a tempo");
+        if (Find(document, "duration") != nullptr) Fail("duration", "is given by bars when there is a tempo");
         sound.duration = bars * beatsPerBar * secondsPerUnit;
     } else {
-        if (document.Find("bars") != nullptr || document.Find("beatsPerBar") != nullptr)
+        if (Find(document, "bars") != nullptr || Find(document, "beatsPerBar") != nullptr)
             Fail("bars", "needs a tempo");
         sound.duration = PositiveOr(document, "duration", 1, "description");
     }
-    if (const JsonValue* echo = document.Find("echo")) sound.echo = ParseEcho(*echo, "echo");
+    if (const Json* echo = Find(document, "echo")) sound.echo = ParseEcho(*echo, "echo");
 
-    const JsonValue* voices = document.Find("voices");
+    const Json* voices = Find(document, "voices");
     if (voices == nullptr) Fail("description", "needs voices");
-    for (size_t i = 0; i < voices->AsArray("voices").size(); ++i)
-        sound.voices.push_back(ParseVoice(voices->AsArray("")[i], secondsPerUnit, sound.sampleRate,
+    for (size_t i = 0; i < AsArray(*voices, "voices").size(); ++i)
+        sound.voices.push_back(ParseVoice(AsArray(*voices, "")[i], secondsPerUnit, sound.sampleRate,
                                           "voices[" + std::to_string(i) + "]"));
     if (sound.voices.empty()) Fail("voices", "needs at least one voice");
     for (const Voice& voice : sound.voices)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "JsonValue.h"
+#include <nlohmann/json.hpp>
 
 namespace SoundGen {
 
@@ -82,8 +82,9 @@ struct SoundDescription {
     Echo echo;
     std::vector<Voice> voices;
 
-    // Throws std::runtime_error naming the faulty part.
-    static SoundDescription FromJson(const JsonValue& document);
+    // Throws std::runtime_error naming the faulty field
+    // ("voices[0] (bell).envelope.decay: must be above 0").
+    static SoundDescription FromJson(const nlohmann::json& document);
 
     // "A4" = 440 Hz, "C#5", "Bb3"; throws for anything else.
     static double NoteFrequency(const std::string& name);

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "JsonValue.h"
 #include "SoundDescription.h"
 #include "Synth.h"
 #include "WaveWriter.h"
+#include "engine/JsonFields.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const std::string description = argv[1];
     try {
         const SoundGen::SoundDescription sound =
-            SoundGen::SoundDescription::FromJson(SoundGen::JsonValue::Parse(ReadWholeFile(description)));
+            SoundGen::SoundDescription::FromJson(Engine::JsonFields::ParseDocument(ReadWholeFile(description)));
         SoundGen::WaveWriter::Write(argv[2], SoundGen::Synth(sound).Render(), sound.sampleRate);
     } catch (const std::exception& e) {
         std::cerr << description << ": " << e.what() << "\n";

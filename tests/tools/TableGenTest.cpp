@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TableSourceError.h"
-#include "TempFolder.h"
+#include "support/TempDir.h"
 #include "tables/Table.h"
 #include "tables/TableReader.h"
 
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, MalformedSourceTest, testing::ValuesIn(MALFORM
 
 // The build runs the tool; a bad source must stop it and leave no file.
 TEST(TableGenToolTest, BadSourceFailsTheRunAndWritesNothing) {
-    TableTest::TempFolder folder;
+    TestSupport::TempDir folder{"tablegen"};
     const std::string good = folder.Write("i18n.tsv", "Id\tEn\nA\ta\n");
     const std::string bad = folder.Write("voyage20221101.tsv", "Id\tWord1\n1\n");
     const std::string output = (folder.GetPath() / "out" / "Table.bytes").string();

@@ -1,0 +1,105 @@
+// The sound tool: a description reads into voices and notes, and every
+// mistake, from a JSON syntax error to a misspelt key, is reported naming
+// the file and the field instead of making a wrong clip.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "SoundDescription.h"
+#include "support/TempDir.h"
+
+namespace SoundGen {
+namespace {
+
+std::string ErrorOf(const std::string& text) {
+    try {
+        SoundDescription::FromJson(nlohmann::json::parse(text));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(SoundDescriptionTest, TempoTimesAreBeatsAndRepeatsCopyTheNotes) {
+    const SoundDescription sound = SoundDescription::FromJson(nlohmann::json::parse(R"({
+        "tempo": 120, "beatsPerBar": 4, "bars": 2, "loop": true,
+        "voices": [{"name": "bass", "wave": "square", "notes": [[0, 1, "A4 C#5"]], "repeat": {"times": 3, "every": 2}}]
+    })"));
+    EXPECT_DOUBLE_EQ(sound.duration, 4.0);
+    EXPECT_TRUE(sound.loop);
+    ASSERT_EQ(sound.voices.size(), 1u);
+    const Voice& bass = sound.voices[0];
+    EXPECT_EQ(bass.wave, Waveform::Square);
+    ASSERT_EQ(bass.notes.size(), 3u);
+    EXPECT_DOUBLE_EQ(bass.notes[2].start, 2.0);
+    EXPECT_DOUBLE_EQ(bass.notes[0].length, 0.5);
+    ASSERT_EQ(bass.notes[0].frequencies.size(), 2u);
+    EXPECT_DOUBLE_EQ(bass.notes[0].frequencies[0], 440.0);
+}
+
+struct BadDescription {
+    const char* what;
+    const char* json;
+    const char* message;
+};
+
+const BadDescription BAD_DESCRIPTIONS[] = {
+    {"misspelt key", R"({"voices": [{"notes": [[0, 1, 440]], "gainDB": 1}]})", "voices[0]: unknown key \"gainDB\""},
+    {"number as text", R"({"voices": [{"name": "hum", "gainDb": "loud", "notes": [[0, 1, 440]]}]})",
+     "voices[0] (hum).gainDb must be a number"},
+    {"bad envelope", R"({"voices": [{"envelope": {"decay": 0}, "notes": [[0, 1, 440]]}]})",
+     "voices[0].envelope.decay: must be above 0"},
+    {"short note", R"({"voices": [{"notes": [[0, 1]]}]})",
+     "voices[0].notes[0]: a note is [start, length, pitch] or [start, length, pitch, velocity]"},
+    {"unknown pitch", R"({"voices": [{"notes": [[0, 1, "H4"]]}]})", "pitch \"H4\": is not a note name like A4 or C#5"},
+    {"loop flag as number", R"({"loop": 1, "voices": [{"notes": [[0, 1, 440]]}]})", "loop must be true or false"},
+    {"no voices", R"({"duration": 1})", "description: needs voices"},
+};
+
+TEST(SoundDescriptionTest, MistakesNameTheField) {
+    for (const BadDescription& bad : BAD_DESCRIPTIONS) EXPECT_EQ(ErrorOf(bad.json), bad.message) << bad.what;
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ToolRun RunSoundGen(const std::string& description, const std::string& clip) {
+    const std::string command =
+        std::string(TESSARY_BINARY_DIR) + "/tools/soundgen/soundgen " + description + " " + clip + " 2>&1";
+    ToolRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(SoundGenToolTest, ABrokenDescriptionFailsNamingTheFileAndWritesNoClip) {
+    TestSupport::TempDir folder("soundgen");
+    const std::string clip = (folder.GetPath() / "clip.wav").string();
+    const std::string syntax = folder.Write("syntax.json", "{\n  \"voices\": [\n    {\"notes\": [[0, 1, 440]],}\n  ]\n}\n");
+    const std::string field = folder.Write("field.json", R"({"peakDb": 0, "voices": [{"notes": [[0, 1, 440]]}]})");
+
+    const ToolRun badSyntax = RunSoundGen(syntax, clip);
+    EXPECT_EQ(badSyntax.exitCode, 1);
+    EXPECT_NE(badSyntax.output.find(syntax + ": invalid JSON at line 3"), std::string::npos) << badSyntax.output;
+    const ToolRun badField = RunSoundGen(field, clip);
+    EXPECT_EQ(badField.exitCode, 1);
+    EXPECT_NE(badField.output.find(field + ": peakDb: must leave headroom"), std::string::npos) << badField.output;
+    EXPECT_FALSE(std::filesystem::exists(clip));
+
+    const std::string good = folder.Write("good.json", R"({"duration": 0.1, "voices": [{"notes": [[0, 0.05, "A4"]]}]})");
+    EXPECT_EQ(RunSoundGen(good, clip).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(clip));
+}
+
+}  // namespace
+}  // namespace SoundGen
