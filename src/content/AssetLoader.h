@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/BrickfoldConst.h"
 #include "engine/Asset.h"
 #include "engine/Sprite.h"
 
@@ -23,8 +24,8 @@ public:
     // The default atlases searched for sprites, in this order; also the
     // atlases preloaded at start.
     static inline const std::vector<std::string> LightModeAtlasSprites = {
-        "Assets/Game/GameRes/Atlas/atlas_game.spriteatlas",
-        "Assets/Game/GameRes/Atlas/atlas_events.spriteatlas",
+        Brickfold::BrickfoldConst::Res::ATLAS_GAME,
+        Brickfold::BrickfoldConst::Res::ATLAS_EVENTS,
     };
     // Wait between the last preloaded atlas arriving and the preload callback.
     static constexpr double PRELOAD_CALLBACK_DELAY = 0.5;

@@ -6,7 +6,9 @@ namespace Brickfold {
 class BrickfoldConst {
 public:
     // The asset paths the game loads by name; they are also the keys of the
-    // object pools and of the resource cache.
+    // object pools and of the resource cache. Code names a path through this
+    // list rather than writing it out again (the layers below this one keep
+    // their few paths themselves, and a test holds them equal to these).
     class Res {
     public:
         static constexpr const char* UIASSETPATHCONFIG = "Assets/Game/GameRes/Configs/UIAssetPathConfig.asset";
@@ -38,6 +40,7 @@ public:
         static constexpr const char* PREFAB_ITEM_EVENT_CARD =
             "Assets/Game/GameRes/Prefabs/UI/prefab_item_event_card.prefab";
         static constexpr const char* ATLAS_EVENTS = "Assets/Game/GameRes/Atlas/atlas_events.spriteatlas";
+        static constexpr const char* PREFAB_LOADING_PAGE = "Assets/Game/GameRes/Prefabs/UI/prefab_loading_page.prefab";
     };
 };
 

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "content/BrickfoldConst.h"
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
 #include "engine/Math.h"
@@ -54,9 +55,9 @@ public:
     static constexpr const char* ENTER = "Enter";
     static constexpr const char* BACKSPACE = "Backspace";
 
-    static constexpr const char* SND_BACKSPACE = "Assets/Game/GameRes/Audios/snd_backspace.wav";
-    static constexpr const char* SND_ENTER = "Assets/Game/GameRes/Audios/snd_enter.wav";
-    static constexpr const char* SND_CHARACTER = "Assets/Game/GameRes/Audios/snd_character.wav";
+    static constexpr const char* SND_BACKSPACE = Brickfold::BrickfoldConst::Res::SND_BACKSPACE;
+    static constexpr const char* SND_ENTER = Brickfold::BrickfoldConst::Res::SND_ENTER;
+    static constexpr const char* SND_CHARACTER = Brickfold::BrickfoldConst::Res::SND_CHARACTER;
 
     // Empty corner marks and greyed letters; the letter of a greyed key.
     static constexpr Engine::Color EMPTY_CORNER_COLOR{0.84f, 0.82f, 0.82f, 1.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/BrickfoldConst.h"
 #include "engine/Component.h"
 
 namespace Engine {
@@ -20,7 +21,7 @@ namespace Brickfold::Scripts {
 class LoadingPage : public Engine::Component {
 public:
     static constexpr const char* COMPONENT_NAME = "Brickfold.Scripts.LoadingPage";
-    static constexpr const char* PREFAB = "Assets/Game/GameRes/Prefabs/UI/prefab_loading_page.prefab";
+    static constexpr const char* PREFAB = BrickfoldConst::Res::PREFAB_LOADING_PAGE;
     static constexpr float SHADOW_START_SCALE = 1.15f;
     static constexpr float SHADOW_ANIM_SECONDS = 0.5f;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Command.h"
+#include "content/BrickfoldConst.h"
 
 namespace Brickfold::Scripts {
 
@@ -19,7 +20,7 @@ namespace Brickfold::Scripts {
 class StartupCommand : public Orvane::Command {
 public:
     static constexpr const char* NAME = "start.up";
-    static constexpr const char* TABLE_ASSET_PATH = "Assets/Game/GameRes/Texts/TableBytes/Table.bytes";
+    static constexpr const char* TABLE_ASSET_PATH = BrickfoldConst::Res::TABLE;
 
     void Execute(const Orvane::Notification& notification) override;
 
