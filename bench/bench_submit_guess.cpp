@@ -1,13 +1,17 @@
-// One submitted guess on four unsolved boards: five letters typed and Enter
-// through the keyboard, which checks the word in the dictionary on each
-// board, marks and colours the rows and the keys, moves the boards on and
-// recolours the keyboard. With a save store the accepted guess is also
-// written to the player's data folder (an atomic write with its fsyncs);
-// without one the guess costs its game logic only.
+// One submitted guess on four unsolved boards, taken apart:
+//
+//   Rules    the game value alone (Puzzle::Submit): the dictionary check,
+//            the marks of each board, counts, rows, letter states.
+//   Drawing  the rows and keys alone: each board's row shows the guess with
+//            its marks, the keys take their states, the keyboard recolours.
+//   Whole    five letters typed and Enter through the keyboard: both of the
+//            above plus the flow around them; with a save store the
+//            accepted guess is also written to the player's data folder (an
+//            atomic write with its fsyncs).
 //
 // The boards, rows and keys are built in code; the words are the shipped
-// word files. A game is restarted (outside the timing) before its ninth
-// guess, so every timed guess is an ordinary accepted one.
+// word files. A game is restarted before its ninth guess, so every timed
+// guess is an ordinary accepted one.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +28,7 @@
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
 #include "core/Line.h"
+#include "core/Puzzle.h"
 #include "core/WordManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -146,13 +151,80 @@ void SubmitGuesses(benchmark::State& state) {
     Engine::Scene::Current().CollectGarbage();
 }
 
-void BM_SubmitGuessLogicOnly(benchmark::State& state) {
+// A game of the shipped words and a guess that lands on all four boards,
+// taken from a game the manager starts; false when the word files lack them.
+bool StartedPuzzle(OrvaneGame::Puzzle& puzzle, std::string& guess) {
+    GameManager& game = GameManager::Instance();
+    game.ResetForTests();
+    game.SetGameType(OrvaneGame::GameType::Normal);
+    game.SetGameMode(OrvaneGame::GameMode::Practice);
+    OrvaneGame::WordManager::Instance().Init();
+    if (!StartGame(guess)) return false;
+    puzzle = game.GetPuzzle();
+    return true;
+}
+
+void BM_SubmitGuessRules(benchmark::State& state) {
+    Engine::SaveStore::Close();
+    OrvaneGame::Puzzle start;
+    std::string guess;
+    if (!StartedPuzzle(start, guess)) {
+        state.SkipWithError("no game could start: the shipped word files are missing or lack the guess words");
+        return;
+    }
+    const OrvaneGame::WordManager& words = OrvaneGame::WordManager::Instance();
+    const OrvaneGame::Puzzle::WordList wordList = [&words](const std::string& word) { return words.IsAWord(word); };
+    // One game of eight guesses per iteration: a fresh copy, then the guesses.
+    for (auto _ : state) {
+        OrvaneGame::Puzzle puzzle = start;
+        for (int i = 0; i < kGuessesPerGame; ++i) {
+            const OrvaneGame::Puzzle::GuessResult result = puzzle.Submit(guess, wordList);
+            benchmark::DoNotOptimize(result);
+        }
+        if (puzzle.GetGuessCount() != 4 * kGuessesPerGame) {
+            state.SkipWithError("a guess was not taken on all four boards");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kGuessesPerGame);
+    GameManager::Instance().ResetForTests();
+}
+BENCHMARK(BM_SubmitGuessRules);
+
+void BM_SubmitGuessDrawing(benchmark::State& state) {
+    Engine::SaveStore::Close();
+    GameManager& game = GameManager::Instance();
+    game.ResetForTests();
+    game.SetGameType(OrvaneGame::GameType::Normal);
+    game.SetGameMode(OrvaneGame::GameMode::Practice);
+    OrvaneGame::WordManager::Instance().Init();
+    KeyboardController* keyboard = BuildGameScreen();
+    std::string guess;
+    if (!StartGame(guess)) {
+        state.SkipWithError("no game could start: the shipped word files are missing or lack the guess words");
+        return;
+    }
+    // The game takes one guess; the timing draws it again and again.
+    for (char letter : guess) keyboard->GetKey(std::string(1, letter));
+    keyboard->Enter();
+    for (auto _ : state) {
+        for (WordPos wordPos : OrvaneGame::BOARD_ORDER) game.DrawRow(wordPos, 0);
+        keyboard->RefreshAllKeysColor();
+    }
+    state.SetItemsProcessed(state.iterations());
+    game.ResetForTests();
+    Engine::Scene::Current().Clear();
+    Engine::Scene::Current().CollectGarbage();
+}
+BENCHMARK(BM_SubmitGuessDrawing);
+
+void BM_SubmitGuessWhole(benchmark::State& state) {
     Engine::SaveStore::Close();
     SubmitGuesses(state);
 }
-BENCHMARK(BM_SubmitGuessLogicOnly);
+BENCHMARK(BM_SubmitGuessWhole);
 
-void BM_SubmitGuessWithSave(benchmark::State& state) {
+void BM_SubmitGuessWholeWithSave(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tessary-bench-guess-" + std::to_string(::getpid()));
     if (!Engine::SaveStore::Open(folder)) {
@@ -164,7 +236,7 @@ void BM_SubmitGuessWithSave(benchmark::State& state) {
     Engine::SaveStore::Close();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SubmitGuessWithSave);
+BENCHMARK(BM_SubmitGuessWholeWithSave);
 
 }  // namespace
 

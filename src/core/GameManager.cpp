@@ -1,8 +1,5 @@
 #include "core/GameManager.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/ConstDefine.h"
 #include "app/EventManager.h"
 #include "app/GameEvents.h"
@@ -50,11 +47,6 @@ void OpenWindow() {
     if (Window* window = ui->OpenUIWindow<Window>()) window->Refresh();
 }
 
-std::string ToUpper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool IsEnglishFiveLetters() {
     const auto* player = Player();
     const int letters = player != nullptr ? player->GetGuessLetterCount() : ConstDefine::WORD_LEN;
@@ -62,43 +54,9 @@ bool IsEnglishFiveLetters() {
     return letters == ConstDefine::WORD_LEN && language == ConstDefine::LAN_EN;
 }
 
-// The letter marks of guess against answer, for the first `count` letters.
-std::vector<int> MarkLetters(const std::string& guess, const std::string& answer, size_t count) {
-    std::vector<int> marks(count, ConstDefine::NOT_MARKED);
-    const size_t letters = std::min({count, guess.size(), answer.size()});
-    for (size_t i = 0; i < letters; ++i) {
-        if (answer.find(guess[i]) == std::string::npos)
-            marks[i] = ConstDefine::NOT_IN_WORD_STATE;
-        else if (guess[i] == answer[i])
-            marks[i] = ConstDefine::IN_WORD_RIGHT_POS_STATE;
-    }
-    // A letter elsewhere in the word is yellow only while the word still has
-    // a copy of it not taken by a green anywhere or a yellow to its left.
-    for (size_t i = 0; i < letters; ++i) {
-        if (marks[i] != ConstDefine::NOT_MARKED) continue;
-        const char letter = guess[i];
-        const auto inAnswer = std::count(answer.begin(), answer.end(), letter);
-        long taken = 0;
-        for (size_t j = 0; j < guess.size() && j < marks.size(); ++j)
-            if (guess[j] == letter && marks[j] >= ConstDefine::IN_WORD_WRONG_POS_STATE) ++taken;
-        marks[i] = inAnswer > taken ? ConstDefine::IN_WORD_WRONG_POS_STATE : ConstDefine::NOT_IN_WORD_STATE;
-    }
-    return marks;
-}
-
-template <typename Map>
-int GetOr(const Map& map, WordPos wordPos, int fallback) {
-    const auto it = map.find(wordPos);
-    return it != map.end() ? it->second : fallback;
-}
-
 }  // namespace
 
-GameManager::GameManager() {
-    ResetLineIndex();
-    ResetGuessCount();
-    ResetGameResult();
-}
+GameManager::GameManager() = default;
 
 void GameManager::OnSingletonCreate() { SaveManager::Instance().SetRunningGameSource(this); }
 
@@ -161,10 +119,8 @@ void GameManager::StartNewGame() {
 
 void GameManager::PlaceWords(const std::vector<std::string>& words) {
     std::string logLine = "当前词:";
-    for (size_t i = 0; i < BOARD_ORDER.size(); ++i) {
-        mRandWordDict[BOARD_ORDER[i]] = words[i];
-        logLine += (i == 0 ? "" : " ") + words[i];
-    }
+    mPuzzle.PlaceWords(words);
+    for (size_t i = 0; i < BOARD_ORDER.size(); ++i) logLine += (i == 0 ? "" : " ") + words[i];
     LogManager::Log(logLine);
 }
 
@@ -186,68 +142,19 @@ void GameManager::ReloadSaveGame() {
         StartNewGame();
         return;
     }
-    bool screenOpen = false;
-    for (const WordPosData& board : boards) {
-        // A record without a word, or for no known board, cannot be
-        // restored: the game starts afresh instead.
-        if (board.answer.empty() || !IsBoard(board.wordPos)) {
-            StartNewGame();
-            return;
-        }
-        if (!screenOpen) {
-            OpenWindow<Orvane::UI::CoreGameView>();
-            screenOpen = true;
-        }
-        RestoreBoard(board);
+    // A record without a word, or for no known board, cannot be restored:
+    // the game starts afresh instead.
+    if (!Puzzle::IsRestorable(boards)) {
+        StartNewGame();
+        return;
     }
+    OpenWindow<Orvane::UI::CoreGameView>();
+    mPuzzle.Restore(boards);
+    for (WordPos wordPos : BOARD_ORDER) DrawBoard(wordPos);
+    DrawKeyStates();
     RefreshKeyboard();
     mTyping = true;
     mGameState = GameState::Running;
-}
-
-void GameManager::RestoreBoard(const WordPosData& board) {
-    const WordPos wordPos = board.wordPos;
-    const std::vector<Line*>& rows = mLinesDict[wordPos];
-    // Rows beyond the board's own cannot be shown; the index then marks the
-    // board as having no row left.
-    const size_t restored = rows.empty() ? board.hasGuessedWords.size()
-                                         : std::min(board.hasGuessedWords.size(), rows.size());
-    mRandWordDict[wordPos] = board.answer;
-    mLineIndexDict[wordPos] = static_cast<int>(restored);
-    mWordResultDict[wordPos] = board.result;
-    mGuessCountDict[wordPos] = board.guessCount;
-
-    const std::vector<std::string> words(board.hasGuessedWords.begin(), board.hasGuessedWords.begin() + restored);
-    RestoreRows(wordPos, words, board.result == RESULT_SOLVED);
-    RestoreKeyStates(wordPos, words);
-}
-
-void GameManager::RestoreRows(WordPos wordPos, const std::vector<std::string>& words, bool solved) {
-    const std::vector<Line*>& rows = mLinesDict[wordPos];
-    for (size_t j = 0; j < words.size() && j < rows.size(); ++j) {
-        Line* row = rows[j];
-        if (row == nullptr) continue;
-        row->SetStopUpdate(true);
-        // Written directly: the row of a solved board refuses typed text.
-        row->mCurWord = words[j];
-        row->SetUpdateOn(false);
-        row->UpdateWordWithoutBorder();
-        row->JustCheckLineWord();
-    }
-    if (words.size() < rows.size() && rows[words.size()] != nullptr && !solved)
-        rows[words.size()]->SetUpdateOn(true);
-}
-
-void GameManager::RestoreKeyStates(WordPos wordPos, const std::vector<std::string>& words) {
-    if (keyboardController == nullptr || allLetterKeys.empty()) return;
-    for (const std::string& word : words) {
-        if (word.empty()) continue;
-        const std::vector<int> marks = CompareWord(word, wordPos, false);
-        for (size_t i = 0; i < word.size() && i < marks.size(); ++i) {
-            const auto key = allLetterKeys.find(std::string(1, word[i]));
-            if (key != allLetterKeys.end() && key->second != nullptr) key->second->RaiseState(wordPos, marks[i]);
-        }
-    }
 }
 
 void GameManager::StartEventGame() {
@@ -293,42 +200,22 @@ void GameManager::GameRevive() {
     } else if (UIManager* ui = UIManager::Instance()) {
         ui->CloseUIWindow<Orvane::UI::GameLoseView>();
     }
-    for (WordPos wordPos : BOARD_ORDER)
-        if (GetWordResult(wordPos) != RESULT_SOLVED) ReviveBoard(wordPos);
+    const std::vector<WordPos> revived = mPuzzle.Revive();
+    if (!revived.empty()) {
+        mGameState = GameState::Running;
+        if (keyboardController != nullptr) keyboardController->ClearTypedString();
+        mTyping = true;
+    }
+    for (WordPos wordPos : revived) DrawBoard(wordPos);
     if (mGameType == GameType::Event)
         LogManager::Log("Event progress is not saved: the event managers are not built yet");
     else
         SaveGame();
 }
 
-void GameManager::ReviveBoard(WordPos wordPos) {
-    const std::vector<Line*>& rows = mLinesDict[wordPos];
-    if (rows.empty()) return;
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        Line* row = rows[i];
-        if (row == nullptr || rows[i + 1] == nullptr) continue;
-        row->SetStopUpdate(true);
-        row->mCurWord = rows[i + 1]->GetCurWord();
-        row->UpdateWordWithoutBorder();
-        row->JustCheckLineWord();
-    }
-    mGameState = GameState::Running;
-    if (keyboardController != nullptr) keyboardController->ClearTypedString();
-    mTyping = true;
-    mLineIndexDict[wordPos] = static_cast<int>(rows.size()) - 1;
-    if (Line* last = rows.back()) {
-        last->SetUpdateOn(true);
-        last->Reset();
-    }
-}
-
 void GameManager::Reset() {
-    ResetLineIndex();
-    ResetGuessCount();
-    ResetGameResult();
-    mRandWordDict.clear();
+    mPuzzle.Reset();
     mGameTime = 0;
-    mGuessCount = 0;
     for (auto& [wordPos, rows] : mLinesDict) {
         for (Line* row : rows) {
             if (row == nullptr) continue;
@@ -352,16 +239,27 @@ void GameManager::BuildAllLineRef(const std::vector<Line*>& leftTop, const std::
 // ---- Rules ----
 
 std::vector<int> GameManager::CompareWord(const std::string& wordToCompare, WordPos wordPos, bool checkGameWin) {
-    const auto word = mRandWordDict.find(wordPos);
-    if (word == mRandWordDict.end()) return std::vector<int>(ConstDefine::WORD_LEN, ConstDefine::NOT_MARKED);
-    std::vector<int> marks = MarkLetters(wordToCompare, word->second, ConstDefine::WORD_LEN);
-    if (CorrectAnswer(wordToCompare, wordPos)) SetWordResult(wordPos, RESULT_SOLVED);
-    if (checkGameWin && IsGameWin() && mGameState != GameState::Win) OnGameWin();
+    if (!mPuzzle.GetBoard(wordPos).HasWord()) return mPuzzle.CompareWord(wordToCompare, wordPos);
+    std::vector<int> marks = mPuzzle.CompareWord(wordToCompare, wordPos);
+    if (checkGameWin) CheckGameWin();
     return marks;
 }
 
 std::vector<int> GameManager::CompareWord(const std::string& wordToCompare, const std::string& answer) const {
-    return MarkLetters(wordToCompare, answer, answer.size());
+    return Puzzle::CompareWord(wordToCompare, answer);
+}
+
+std::vector<int> GameManager::EnterGuess(WordPos wordPos, const std::string& word) {
+    const int index = mPuzzle.GetCurLineIndex(wordPos);
+    std::vector<int> marks = mPuzzle.EnterGuess(wordPos, word);
+    if (mPuzzle.GetBoard(wordPos).HasWord()) CheckGameWin();
+    DrawRow(wordPos, index);
+    if (mPuzzle.GetCurLineIndex(wordPos) != index) FollowNextRow(wordPos, index);
+    return marks;
+}
+
+void GameManager::CheckGameWin() {
+    if (IsGameWin() && mGameState != GameState::Win) OnGameWin();
 }
 
 void GameManager::OnGameWin() {
@@ -379,39 +277,32 @@ void GameManager::OnGameWin() {
 }
 
 bool GameManager::CorrectAnswer(const std::string& wordToCompare, WordPos wordPos) const {
-    const auto word = mRandWordDict.find(wordPos);
-    return word != mRandWordDict.end() && !word->second.empty() && ToUpper(wordToCompare) == ToUpper(word->second);
+    return mPuzzle.CorrectAnswer(wordToCompare, wordPos);
 }
 
-void GameManager::RecordGuessCount(WordPos wordPos) {
-    ++mGuessCount;
-    ++mGuessCountDict[wordPos];
-}
+void GameManager::RecordGuessCount(WordPos wordPos) { mPuzzle.RecordGuessCount(wordPos); }
 
 void GameManager::NextLine(WordPos wordPos) {
-    if (Line* current = GetCurLine(wordPos)) current->SetUpdateOn(false);
-    ++mLineIndexDict[wordPos];
-    if (Line* next = GetCurLine(wordPos)) next->SetUpdateOn(true);
+    const int index = mPuzzle.GetCurLineIndex(wordPos);
+    mPuzzle.NextLine(wordPos);
+    FollowNextRow(wordPos, index);
 }
 
-bool GameManager::IsGameWin() const {
-    return std::all_of(mWordResultDict.begin(), mWordResultDict.end(),
-                       [](const auto& entry) { return entry.second == RESULT_SOLVED; });
+// The row the board has left stops following the typing; its new current
+// row, when there is one, starts.
+void GameManager::FollowNextRow(WordPos wordPos, int previousIndex) {
+    if (Line* previous = LineAt(wordPos, previousIndex)) previous->SetUpdateOn(false);
+    if (Line* current = GetCurLine(wordPos)) current->SetUpdateOn(true);
 }
+
+bool GameManager::IsGameWin() const { return mPuzzle.IsGameWin(); }
 
 bool GameManager::IsGameLose() {
-    for (WordPos wordPos : BOARD_ORDER) {
-        const auto rows = mLinesDict.find(wordPos);
-        // A board without rows has nothing to run out of.
-        if (rows == mLinesDict.end() || rows->second.empty()) continue;
-        if (GetCurLineIndex(wordPos) != static_cast<int>(rows->second.size()) || mGameState == GameState::Lose)
-            continue;
-        mGameState = GameState::Lose;
-        LockTouch();
-        mLoseTimer = Engine::Scheduler::Main().After(RESULT_WINDOW_DELAY, [this] { OnLoseTimer(); });
-        return true;
-    }
-    return false;
+    if (mGameState == GameState::Lose || !mPuzzle.IsGameLose()) return false;
+    mGameState = GameState::Lose;
+    LockTouch();
+    mLoseTimer = Engine::Scheduler::Main().After(RESULT_WINDOW_DELAY, [this] { OnLoseTimer(); });
+    return true;
 }
 
 void GameManager::OnLoseTimer() {
@@ -476,88 +367,89 @@ void GameManager::GameLoseStatisticsSave() {
 
 // ---- Queries ----
 
-int GameManager::GetCurLineIndex(WordPos wordPos) const { return GetOr(mLineIndexDict, wordPos, 0); }
+int GameManager::GetCurLineIndex(WordPos wordPos) const { return mPuzzle.GetCurLineIndex(wordPos); }
 
-int GameManager::GetGuessCount(WordPos wordPos) const { return GetOr(mGuessCountDict, wordPos, 0); }
+int GameManager::GetGuessCount(WordPos wordPos) const { return mPuzzle.GetGuessCount(wordPos); }
 
-int GameManager::GetWordResult(WordPos wordPos) const { return GetOr(mWordResultDict, wordPos, RESULT_UNSOLVED); }
+int GameManager::GetWordResult(WordPos wordPos) const { return mPuzzle.GetWordResult(wordPos); }
 
-void GameManager::SetWordResult(WordPos wordPos, int result) {
-    if (const auto it = mWordResultDict.find(wordPos); it != mWordResultDict.end()) it->second = result;
-}
+void GameManager::SetWordResult(WordPos wordPos, int result) { mPuzzle.SetWordResult(wordPos, result); }
 
-int GameManager::GetCorrectWordNum() const {
-    return static_cast<int>(std::count_if(mWordResultDict.begin(), mWordResultDict.end(),
-                                          [](const auto& entry) { return entry.second == RESULT_SOLVED; }));
-}
+int GameManager::GetCorrectWordNum() const { return mPuzzle.GetCorrectWordNum(); }
 
-int GameManager::GetMaxGuessCount() const {
-    int most = -1;
-    for (const auto& [wordPos, count] : mGuessCountDict) most = std::max(most, count);
-    return most;
-}
+int GameManager::GetMaxGuessCount() const { return mPuzzle.GetMaxGuessCount(); }
 
-int GameManager::GetMaxTopGuessCount() const {
-    if (mGuessCountDict.empty()) return -1;
-    return std::max(GetGuessCount(WordPos::LeftTop), GetGuessCount(WordPos::RightTop));
-}
+int GameManager::GetMaxTopGuessCount() const { return mPuzzle.GetMaxTopGuessCount(); }
 
-int GameManager::GetMaxBottomGuessCount() const {
-    if (mGuessCountDict.empty()) return -1;
-    return std::max(GetGuessCount(WordPos::LeftBottom), GetGuessCount(WordPos::RightBottom));
-}
+int GameManager::GetMaxBottomGuessCount() const { return mPuzzle.GetMaxBottomGuessCount(); }
 
-std::string GameManager::GetAnwsers() const {
-    std::string answers;
-    for (WordPos wordPos : BOARD_ORDER) {
-        const auto word = mRandWordDict.find(wordPos);
-        if (word == mRandWordDict.end()) continue;
-        answers += (answers.empty() ? "" : ",") + word->second;
-    }
-    return answers;
-}
+std::string GameManager::GetAnwsers() const { return mPuzzle.GetAnwsers(); }
 
-bool GameManager::IsInputWord() const { return GetCurLineIndex(WordPos::LeftTop) > 0; }
+bool GameManager::IsInputWord() const { return mPuzzle.IsInputWord(); }
 
-bool GameManager::IsEnterFirstWord() const {
-    return std::count_if(BOARD_ORDER.begin(), BOARD_ORDER.end(),
-                         [this](WordPos wordPos) { return GetCurLineIndex(wordPos) == 1; }) > 2;
-}
+bool GameManager::IsEnterFirstWord() const { return mPuzzle.IsEnterFirstWord(); }
 
-void GameManager::ResetLineIndex() {
-    for (WordPos wordPos : BOARD_ORDER) mLineIndexDict[wordPos] = 0;
-}
+void GameManager::ResetLineIndex() { mPuzzle.ResetLineIndex(); }
 
-void GameManager::ResetGuessCount() {
-    for (WordPos wordPos : BOARD_ORDER) mGuessCountDict[wordPos] = 0;
-}
+void GameManager::ResetGuessCount() { mPuzzle.ResetGuessCount(); }
 
-void GameManager::ResetGameResult() {
-    for (WordPos wordPos : BOARD_ORDER) mWordResultDict[wordPos] = RESULT_UNSOLVED;
-}
+void GameManager::ResetGameResult() { mPuzzle.ResetGameResult(); }
 
-Line* GameManager::GetCurLine(WordPos wordPos) const {
+Line* GameManager::LineAt(WordPos wordPos, int index) const {
     const auto rows = mLinesDict.find(wordPos);
-    if (rows == mLinesDict.end()) return nullptr;
-    const int index = GetCurLineIndex(wordPos);
-    if (index < 0 || index >= static_cast<int>(rows->second.size())) return nullptr;
+    if (rows == mLinesDict.end() || index < 0 || index >= static_cast<int>(rows->second.size())) return nullptr;
     return rows->second[index];
 }
 
-std::string GameManager::GetWord(WordPos wordPos) const {
-    const auto word = mRandWordDict.find(wordPos);
-    return word != mRandWordDict.end() ? word->second : std::string();
+Line* GameManager::GetCurLine(WordPos wordPos) const { return LineAt(wordPos, GetCurLineIndex(wordPos)); }
+
+std::string GameManager::GetWord(WordPos wordPos) const { return mPuzzle.GetWord(wordPos); }
+
+std::vector<WordPosData> GameManager::GetSaveGameBoards() const { return mPuzzle.GetSaveBoards(); }
+
+// ---- Drawing the game ----
+
+void GameManager::DrawRow(WordPos wordPos, int index) {
+    if (index < 0 || index >= PuzzleBoard::ROWS) return;
+    const PuzzleBoard& board = mPuzzle.GetBoard(wordPos);
+    const PuzzleBoard::Row& row = board.GetRows()[index];
+    if (Line* line = LineAt(wordPos, index)) {
+        if (row.IsFree())
+            line->Reset();
+        else
+            line->ShowGuess(row.word, row.marks);
+    }
+    for (char letter : row.word) {
+        const auto key = allLetterKeys.find(std::string(1, letter));
+        if (key != allLetterKeys.end() && key->second != nullptr)
+            key->second->RaiseState(wordPos, board.GetLetterState(letter));
+    }
 }
 
-std::vector<WordPosData> GameManager::GetSaveGameBoards() const {
-    std::vector<WordPosData> boards;
-    for (const auto& [wordPos, answer] : mRandWordDict) {
-        std::vector<std::string> rowTexts;
-        if (const auto rows = mLinesDict.find(wordPos); rows != mLinesDict.end())
-            for (const Line* row : rows->second) rowTexts.push_back(row != nullptr ? row->GetCurWord() : std::string());
-        boards.emplace_back(wordPos, answer, GetGuessCount(wordPos), std::move(rowTexts), GetWordResult(wordPos), true);
+void GameManager::DrawBoard(WordPos wordPos) {
+    const auto rows = mLinesDict.find(wordPos);
+    if (rows == mLinesDict.end()) return;
+    const PuzzleBoard& board = mPuzzle.GetBoard(wordPos);
+    for (int i = 0; i < static_cast<int>(rows->second.size()); ++i) {
+        Line* line = rows->second[i];
+        if (line == nullptr) continue;
+        const bool submitted = i < PuzzleBoard::ROWS && !board.GetRows()[i].IsFree();
+        if (submitted) {
+            line->ShowGuess(board.GetRows()[i].word, board.GetRows()[i].marks);
+        } else {
+            line->Reset();
+        }
+        line->SetUpdateOn(!submitted && i == board.GetLineIndex() && !board.IsSolved());
     }
-    return boards;
+}
+
+void GameManager::DrawKeyStates() {
+    if (keyboardController == nullptr) return;
+    for (const auto& [letter, key] : allLetterKeys) {
+        if (key == nullptr || letter.size() != 1) continue;
+        for (WordPos wordPos : BOARD_ORDER)
+            key->RaiseState(wordPos, mPuzzle.GetBoard(wordPos).GetLetterState(letter[0]));
+    }
 }
 
 void GameManager::ResetForTests() {
@@ -567,16 +459,12 @@ void GameManager::ResetForTests() {
     keyboardController = nullptr;
     allKeys.clear();
     allLetterKeys.clear();
-    mRandWordDict.clear();
+    mPuzzle.Reset();
     mGameMode = GameMode::Practice;
     mTyping = true;
     mLinesDict.clear();
-    ResetLineIndex();
-    ResetGuessCount();
-    ResetGameResult();
     mGameState = GameState::None;
     mGameTime = 0;
-    mGuessCount = 0;
     mGameType = GameType::None;
     cardIndexWhenEnterLevel = -1;
     SaveManager::Instance().SetRunningGameSource(this);

@@ -1,17 +1,19 @@
 #pragma once
 
-// The rules and the state of the one four-board game being played: the
-// hidden words, the guess rows of the boards, which boards are solved, how
-// many guesses each took, the mode, the type and the state of the game. It
-// starts, resumes, restarts and revives games, marks every guess letter by
-// letter, decides win and loss, opens the result windows and keeps the
-// player's statistics.
+// The one four-board game being played: its mode, type and state, and the
+// flow around it. It starts, resumes, restarts and revives games, opens the
+// result windows and keeps the player's statistics. The game itself (words,
+// rows, marks, counts, results: the rules) is a Puzzle value it owns; the
+// rule operations below delegate to it, and after each change the manager
+// draws the value on the rows (Line) and keys (KeyboardKey). A row shows
+// what it is given; it stores nothing of the game.
 //
 // The game screen hands over the keyboard (keyboardController, allKeys,
-// allLetterKeys) and the rows (BuildAllLineRef) when it starts; the rows
-// and the keyboard call back into the rule operations. Everything runs on
-// the main thread; the win and loss windows open from one-second timers of
-// Engine::Scheduler::Main(). It is the running game SaveManager saves.
+// allLetterKeys) and the rows (BuildAllLineRef) when it starts; without
+// them the game still plays by the rules, it just draws nothing. Everything
+// runs on the main thread; the win and loss windows open from one-second
+// timers of Engine::Scheduler::Main(). It is the running game SaveManager
+// saves.
 
 #include <map>
 #include <string>
@@ -20,6 +22,7 @@
 #include "app/GameTypes.h"
 #include "app/Singleton.h"
 #include "app/WordPosData.h"
+#include "core/Puzzle.h"
 #include "engine/Scheduler.h"
 #include "engine/SubscriptionBag.h"
 #include "player/RunningGameSource.h"
@@ -35,8 +38,8 @@ namespace OrvaneGame {
 class GameManager : public Orvane::Singleton<GameManager>, public RunningGameSource {
 public:
     // Board result values.
-    static constexpr int RESULT_UNSOLVED = 1;
-    static constexpr int RESULT_SOLVED = 0;
+    static constexpr int RESULT_UNSOLVED = PuzzleBoard::RESULT_UNSOLVED;
+    static constexpr int RESULT_SOLVED = PuzzleBoard::RESULT_SOLVED;
     // Wait between detecting a win or a loss and its window.
     static constexpr double RESULT_WINDOW_DELAY = 1.0;
 
@@ -87,12 +90,18 @@ public:
     std::vector<int> CompareWord(const std::string& wordToCompare, const std::string& answer) const;
     // True when the board has a word equal to the guess, ignoring case.
     bool CorrectAnswer(const std::string& wordToCompare, WordPos wordPos) const;
+    // The rules' share of a row's check of an accepted word: the board takes
+    // the guess (counted, marked, solved or moved on, see
+    // PuzzleBoard::EnterGuess), a win is detected, and the row and the keys
+    // of its letters are drawn. Returns the marks.
+    std::vector<int> EnterGuess(WordPos wordPos, const std::string& word);
     // One more guess for the game and for the board.
     void RecordGuessCount(WordPos wordPos);
-    // Moves the board to its next row.
+    // Moves the board to its next row (the row that follows the typing with it).
     void NextLine(WordPos wordPos);
     bool IsGameWin() const;
-    // The loss test: true only on the call that detects the loss.
+    // The loss test (Puzzle::IsGameLose: a board has used its nine rows):
+    // true only on the call that detects the loss.
     bool IsGameLose();
     void RefreshKeyboard();
     // Saves the running game into the save of its mode (after an accepted
@@ -127,11 +136,27 @@ public:
 
     // The board's current row, or null when it has none left (or no rows).
     Orvane::UI::Line* GetCurLine(WordPos wordPos) const;
+
+    // ---- Drawing the game ----
+
+    // The row at index shows the board's row of the game (its word with its
+    // marks, or blank), and the keys of its letters rise to the board's
+    // letter states.
+    void DrawRow(WordPos wordPos, int index);
+    // Every row of the board as the game holds it: submitted rows frozen
+    // with their marks, the others blank; the current row of an unsolved
+    // board follows the typing.
+    void DrawBoard(WordPos wordPos);
+    // Every letter key rises to each board's state for its letter.
+    void DrawKeyStates();
+
+    // The game as a value: what the rules know, for reading and copying.
+    const Puzzle& GetPuzzle() const { return mPuzzle; }
     // The hidden word of the board, "" when none.
     std::string GetWord(WordPos wordPos) const;
 
     // The running game for SaveManager: the mode, and every board with a
-    // word with the texts of all its rows.
+    // word with the words of all its rows (Puzzle::GetSaveBoards).
     GameMode GetSaveGameMode() const override { return mGameMode; }
     std::vector<WordPosData> GetSaveGameBoards() const override;
 
@@ -147,11 +172,11 @@ public:
     // the state is Running.
     float GetGameTime() const { return mGameTime; }
     void SetGameTime(float seconds) { mGameTime = seconds; }
-    int GetGuessCount() const { return mGuessCount; }
-    void SetGuessCount(int count) { mGuessCount = count; }
+    int GetGuessCount() const { return mPuzzle.GetGuessCount(); }
+    void SetGuessCount(int count) { mPuzzle.SetGuessCount(count); }
     GameType GetGameType() const { return mGameType; }
     void SetGameType(GameType type) { mGameType = type; }
-    const std::map<WordPos, std::string>& GetRandWordDict() const { return mRandWordDict; }
+    std::map<WordPos, std::string> GetRandWordDict() const { return mPuzzle.GetRandWordDict(); }
     const std::map<WordPos, std::vector<Orvane::UI::Line*>>& GetLinesDict() const { return mLinesDict; }
     int GetCardIndexWhenEnterLevel() const { return cardIndexWhenEnterLevel; }
 
@@ -165,25 +190,20 @@ private:
 
     void PlaceWords(const std::vector<std::string>& words);
     void StartFollowingFirstRows();
-    void RestoreBoard(const WordPosData& board);
-    void RestoreRows(WordPos wordPos, const std::vector<std::string>& words, bool solved);
-    void RestoreKeyStates(WordPos wordPos, const std::vector<std::string>& words);
-    void ReviveBoard(WordPos wordPos);
+    Orvane::UI::Line* LineAt(WordPos wordPos, int index) const;
+    void FollowNextRow(WordPos wordPos, int previousIndex);
+    void CheckGameWin();
     void OnGameWin();
     void OnLoseTimer();
     void WinStatisticsSave();
     void OpenStatisticsWindow();
 
-    std::map<WordPos, std::string> mRandWordDict;
+    Puzzle mPuzzle;
     GameMode mGameMode = GameMode::Practice;
     bool mTyping = true;
     std::map<WordPos, std::vector<Orvane::UI::Line*>> mLinesDict;
-    std::map<WordPos, int> mLineIndexDict;
-    std::map<WordPos, int> mGuessCountDict;
-    std::map<WordPos, int> mWordResultDict;
     GameState mGameState = GameState::None;
     float mGameTime = 0;
-    int mGuessCount = 0;
     GameType mGameType = GameType::None;
     int cardIndexWhenEnterLevel = -1;
 

@@ -9,7 +9,6 @@
 #include "content/AssetLoader.h"
 #include "content/BrickfoldConst.h"
 #include "core/GameManager.h"
-#include "core/KeyboardKey.h"
 #include "core/WordManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -177,30 +176,28 @@ bool Line::CheckWord() {
     }
     if (UIManager* ui = UIManager::Instance()) ui->LockTouch();
     mStopUpdate = true;
-    game.RecordGuessCount(wordPos);
-    const std::vector<int> marks = game.CompareWord(mCurWord, wordPos, true);
-    for (int i = 0; i < letterCount; ++i) {
-        SetActive(borderes[i], false);
-        const int mark = i < static_cast<int>(marks.size()) ? marks[i] : ConstDefine::NOT_MARKED;
-        if (!IsMarked(mark)) continue;
-        SetSquareByState(i, mark);
-        ColorLetterByState(i, mark);
-        if (i < static_cast<int>(mCurWord.size())) RaiseKeyState(mCurWord[i], mark);
-    }
-    if (!game.CorrectAnswer(mCurWord, wordPos)) game.NextLine(wordPos);
+    // The game takes the word and draws the outcome back on this row and
+    // the keys.
+    const std::string word = mCurWord;
+    game.EnterGuess(wordPos, word);
     if (UIManager* ui = UIManager::Instance()) ui->UnlockTouch();
     return true;
 }
 
-void Line::RaiseKeyState(char letter, int mark) const {
-    const auto& keys = GameManager::Instance().allLetterKeys;
-    const auto it = keys.find(std::string(1, letter));
-    if (it != keys.end() && it->second != nullptr) it->second->RaiseState(wordPos, mark);
+void Line::ShowGuess(const std::string& word, const std::vector<int>& marks) {
+    EnsureBound();
+    mStopUpdate = true;
+    mCurWord = word;
+    UpdateWordWithoutBorder();
+    ShowMarks(marks);
 }
 
 void Line::JustCheckLineWord() {
     EnsureBound();
-    const std::vector<int> marks = GameManager::Instance().CompareWord(mCurWord, wordPos, false);
+    ShowMarks(GameManager::Instance().CompareWord(mCurWord, wordPos, false));
+}
+
+void Line::ShowMarks(const std::vector<int>& marks) {
     for (int i = 0; i < letterCount && i < static_cast<int>(marks.size()); ++i) {
         if (!IsMarked(marks[i])) continue;
         SetSquareByState(i, marks[i]);

@@ -1,9 +1,11 @@
 #pragma once
 
 // One guess row of one board: five letter squares, each with a letter and a
-// highlight border. The current row of a board shows the letters being
-// typed; on Enter it checks the word, colours its squares and letters from
-// the game's marks and raises the keys' states.
+// highlight border. It shows a row of the game and stores none of it: the
+// current row of a board shows the letters being typed; on Enter it checks
+// the word in the dictionary and hands it to the game (GameManager), which
+// marks it and draws the row and the keys; a submitted row shows its word
+// with the marks the game gives it (ShowGuess).
 //
 // Template wiring (component "Orvane.UI.Line" on the row object):
 //
@@ -122,10 +124,15 @@ public:
     void SetUpdateOn(bool on);
 
     // Checks the submitted word: refused with the tip "Not in word list" and
-    // a shake when the dictionary lacks it (false); otherwise counts the
-    // guess, colours the row and the keys, moves the board to its next row
-    // unless the word solved it, and answers true.
+    // a shake when the dictionary lacks it (false); otherwise the game takes
+    // it (GameManager::EnterGuess: counted, marked, this row and the keys
+    // coloured, the board on its next row unless the word solved it), and
+    // the answer is true. Touch input is locked meanwhile.
     bool CheckWord();
+    // Shows a submitted word: its letters without borders, squares and
+    // letters coloured by the marks (0, 1, 2; others left as they are);
+    // the row no longer follows the typed text.
+    void ShowGuess(const std::string& word, const std::vector<int>& marks);
     // Colours squares and letters from the evaluation of mCurWord without
     // touching keys or row order (restored and revived rows).
     void JustCheckLineWord();
@@ -159,7 +166,7 @@ private:
     const std::array<std::string, 3>& SpritesForModes() const;
     const std::array<std::string, 3>& PlainSpritesForTheme() const;
     const std::string& BlankSpriteForTheme() const;
-    void RaiseKeyState(char letter, int mark) const;
+    void ShowMarks(const std::vector<int>& marks);
 
     std::vector<std::string> mSquareSpriteNames;
     bool mUpdateOn = false;

@@ -18,11 +18,10 @@ public:
     // other mode the practice save.
     virtual GameMode GetSaveGameMode() const = 0;
 
-    // The boards of the running game that have a hidden word, in the order
-    // of the board-to-word map, each with its word (answer), guess count,
-    // result and, in hasGuessedWords, the current text of every row top to
-    // bottom as it stands (empty and partly typed rows included: the saver
-    // keeps only whole words). dataValidFlag is not read.
+    // The boards of the running game that have a hidden word, in board
+    // order, each with its word (answer), guess count, result and, in
+    // hasGuessedWords, the words of its submitted rows top to bottom (the
+    // saver keeps only whole words). dataValidFlag is not read.
     virtual std::vector<WordPosData> GetSaveGameBoards() const = 0;
 };
 

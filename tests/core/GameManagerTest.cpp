@@ -11,63 +11,11 @@
 namespace GameTests {
 namespace {
 
-using Marks = std::vector<int>;
-
-// ---- Letter marks ----
-
-struct MarkCase {
-    const char* answer;
-    const char* guess;
-    Marks marks;
-};
-
-class CompareWordTest : public ::testing::TestWithParam<MarkCase> {};
-
-TEST_P(CompareWordTest, MarksEachLetterOnce) {
-    const MarkCase& c = GetParam();
-    EXPECT_EQ(GameManager::Instance().CompareWord(c.guess, c.answer), c.marks) << c.guess << " against " << c.answer;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Words, CompareWordTest,
-    ::testing::Values(
-        // The first B takes the second B of the word; later B's find none left.
-        MarkCase{"ABBEY", "BABES", {1, 1, 2, 2, 0}}, MarkCase{"ABBEY", "BOBBY", {1, 0, 2, 0, 2}},
-        // The final E is green, so the earlier E's find no E left.
-        MarkCase{"CRANE", "EERIE", {0, 0, 1, 0, 2}},
-        // A green later in the guess still takes its copy first.
-        MarkCase{"ABBEY", "KEBAB", {0, 1, 2, 1, 1}}, MarkCase{"ERASE", "SPEED", {1, 0, 1, 1, 0}},
-        MarkCase{"CRANE", "CRANE", {2, 2, 2, 2, 2}}, MarkCase{"CRANE", "FIGHT", {0, 0, 0, 0, 0}},
-        MarkCase{"CRANE", "NACRE", {1, 1, 1, 1, 2}},
-        // As many marks as the word has letters.
-        MarkCase{"ABC", "ABCDE", {2, 2, 2}}));
-
 class GameManagerTest : public GameFixture {};
-
-TEST_F(GameManagerTest, FreshManagerHasNoAnswersAndBoardsWithoutWordsAreUnmarked) {
-    EXPECT_EQ(Game().GetAnwsers(), "");
-    EXPECT_EQ(Game().CompareWord("CRANE", WordPos::LeftTop, true), Marks(5, -1));
-    EXPECT_FALSE(Game().IsInputWord());
-    EXPECT_FALSE(Game().IsEnterFirstWord());
-    EXPECT_EQ(Game().GetWordResult(WordPos::LeftTop), 1);
-}
 
 TEST_F(GameManagerTest, DailyWordsFollowTheDate) {
     StartDaily();
     for (size_t i = 0; i < ANSWERS.size(); ++i) EXPECT_EQ(Game().GetWord(OrvaneGame::BOARD_ORDER[i]), ANSWERS[i]);
-}
-
-TEST_F(GameManagerTest, BoardMarksRecordTheSolvedBoardOnly) {
-    StartDaily();
-    const WordPos abbey = BoardOf("ABBEY");
-    ASSERT_NE(abbey, WordPos::None);
-    EXPECT_EQ(Game().CompareWord("BABES", abbey, false), (Marks{1, 1, 2, 2, 0}));
-    EXPECT_EQ(Game().GetWordResult(abbey), 1);
-    EXPECT_EQ(Game().CompareWord("abbey", abbey, false), (Marks(5, 0)))
-        << "the marks compare as typed; only the solved test ignores case";
-    EXPECT_EQ(Game().GetWordResult(abbey), 0);
-    EXPECT_EQ(Game().GetCorrectWordNum(), 1);
-    EXPECT_EQ(Game().GetGameState(), GameState::Running);
 }
 
 TEST_F(GameManagerTest, NewGamePlacesTheFourWordsInBoardOrder) {
@@ -89,44 +37,32 @@ TEST_F(GameManagerTest, NewGamePlacesTheFourWordsInBoardOrder) {
 
 // ---- Guesses and boards ----
 
-TEST_F(GameManagerTest, EveryGuessCountsOnEachUnsolvedBoardAndASolvedBoardStopsWhereItWasSolved) {
-    StartPractice();
-    Submit("FIGHT");
+TEST_F(GameManagerTest, AnAcceptedGuessIsDrawnOnTheRowsAndKeysFromTheGame) {
+    StartDaily();
+    Submit("BABES");
+    const OrvaneGame::Puzzle& puzzle = Game().GetPuzzle();
     for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
-        EXPECT_EQ(Game().GetGuessCount(wordPos), 1);
-        EXPECT_EQ(Game().GetCurLineIndex(wordPos), 1);
+        EXPECT_EQ(Row(wordPos, 0)->GetCurWord(), puzzle.GetBoard(wordPos).GetRows()[0].word);
+        EXPECT_TRUE(Row(wordPos, 0)->GetStopUpdate());
+        EXPECT_EQ(Game().GetCurLine(wordPos), Row(wordPos, 1));
+        for (char letter : std::string("BAES"))
+            EXPECT_EQ(keys[std::string(1, letter)]->GetState(wordPos), puzzle.GetBoard(wordPos).GetLetterState(letter));
     }
-    EXPECT_EQ(Game().GetGuessCount(), 4);
-
-    const WordPos solved = OrvaneGame::WordPos::RightTop;
-    Submit(Game().GetWord(solved));
-    EXPECT_EQ(Game().GetWordResult(solved), 0);
-    EXPECT_EQ(Game().GetCurLineIndex(solved), 1) << "the solving row stays the board's last row";
-    EXPECT_EQ(Game().GetGuessCount(), 8);
-
-    Submit("GHOST");
-    EXPECT_EQ(Game().GetGuessCount(solved), 2);
-    EXPECT_EQ(Game().GetCurLineIndex(solved), 1);
-    EXPECT_EQ(Row(solved, 2)->GetCurWord(), "") << "a solved board's rows ignore typing";
-    EXPECT_EQ(Game().GetGuessCount(WordPos::LeftTop), 3);
-    EXPECT_EQ(Game().GetGuessCount(), 11);
-    EXPECT_EQ(Game().GetMaxGuessCount(), 3);
-    EXPECT_EQ(Game().GetMaxTopGuessCount(), 3);
+    EXPECT_EQ(keys["B"]->GetState(BoardOf("ABBEY")), 2);
+    EXPECT_EQ(Game().GetSaveGameBoards(), puzzle.GetSaveBoards());
 }
 
-TEST_F(GameManagerTest, InputWordAndFirstWordFollowTheRowIndexes) {
+TEST_F(GameManagerTest, WithoutAScreenTheGameIsStillLostAfterNineRowsAndItsWindowOpens) {
+    Game().ResetForTests();  // no rows, no keyboard
+    Game().SetGameType(GameType::Normal);
     StartPractice();
-    Submit(Game().GetWord(WordPos::LeftTop));
-    EXPECT_FALSE(Game().IsInputWord()) << "LeftTop solved by the first guess stays on row 0";
-    EXPECT_TRUE(Game().IsEnterFirstWord());
-    Submit("FIGHT");
-    EXPECT_FALSE(Game().IsInputWord());
-    EXPECT_FALSE(Game().IsEnterFirstWord());
-
-    StartPractice();
-    Submit("FIGHT");
-    EXPECT_TRUE(Game().IsInputWord());
-    EXPECT_TRUE(Game().IsEnterFirstWord());
+    for (int i = 0; i < ROWS; ++i) {
+        for (WordPos wordPos : OrvaneGame::BOARD_ORDER) Game().EnterGuess(wordPos, MISSES[i]);
+        EXPECT_EQ(Game().IsGameLose(), i == ROWS - 1) << "guess " << i + 1;
+    }
+    EXPECT_EQ(Game().GetGameState(), GameState::Lose);
+    Step(1.1);
+    EXPECT_TRUE(IsOpen(Orvane::UI::GameLoseView::UI_CLASS_NAME));
 }
 
 TEST_F(GameManagerTest, FourthBoardSolvedOnItsNinthRowWinsAndCountsAtOnce) {
