@@ -47,13 +47,6 @@ void OpenWindow() {
     if (Window* window = ui->OpenUIWindow<Window>()) window->Refresh();
 }
 
-bool IsEnglishFiveLetters() {
-    const auto* player = Player();
-    const int letters = player != nullptr ? player->GetGuessLetterCount() : ConstDefine::WORD_LEN;
-    const int language = player != nullptr ? player->GetSelectLanguage() : ConstDefine::LAN_EN;
-    return letters == ConstDefine::WORD_LEN && language == ConstDefine::LAN_EN;
-}
-
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -326,27 +319,17 @@ void GameManager::SaveGame() { SaveManager::Instance().Save(mGameMode, GetSaveGa
 
 void GameManager::SaveDailyGameTimeStamp() { SaveManager::Instance().SaveDailyGameTimeStamp(); }
 
+void GameManager::SaveDailyGameWithTimeStamp() {
+    SaveManager::Instance().SaveDailyGameWithTimeStamp(GetSaveGameBoards());
+}
+
 void GameManager::WinStatisticsSave() {
     auto* player = Player();
     if (player == nullptr) {
         LogManager::LogWarning("The win is not counted: the player record is not registered");
         return;
     }
-    player->SetTotalWinGameInEveryMode(player->GetTotalWinGameInEveryMode() + 1);
-    if (mGameType == GameType::Event) return;
-    if (mGameMode == GameMode::Daily) {
-        player->SetTotalPlayedDailyGameRound(player->GetTotalPlayedDailyGameRound() + 1);
-        player->SetWinDailyGameRound(player->GetWinDailyGameRound() + 1);
-        player->SetCurrentDailyGameStreak(player->GetCurrentDailyGameStreak() + 1);
-        player->AddGuessWinRound(GetMaxGuessCount(), GameMode::Daily);
-        return;
-    }
-    player->SetTotalPlayedRound(player->GetTotalPlayedRound() + 1);
-    player->SetWinRound(player->GetWinRound() + 1);
-    player->SetEventOpenWinCount(player->GetEventOpenWinCount() + 1);
-    player->SetCurrentStreak(player->GetCurrentStreak() + 1);
-    player->AddGuessWinRound(GetMaxGuessCount(), GameMode::Practice);
-    if (IsEnglishFiveLetters()) player->SetPlayedRoundEN5(player->GetPlayedRoundEN5() + 1);
+    player->RecordGameWin(mGameType, mGameMode, GetMaxGuessCount());
 }
 
 void GameManager::GameLoseStatisticsSave() {
@@ -355,14 +338,7 @@ void GameManager::GameLoseStatisticsSave() {
         LogManager::LogWarning("The loss is not counted: the player record is not registered");
         return;
     }
-    if (mGameType == GameType::Event) return;
-    if (mGameMode == GameMode::Daily) {
-        player->SetTotalPlayedDailyGameRound(player->GetTotalPlayedDailyGameRound() + 1);
-        player->SetCurrentDailyGameStreak(0);
-    } else {
-        player->SetTotalPlayedRound(player->GetTotalPlayedRound() + 1);
-        player->SetCurrentStreak(0);
-    }
+    player->RecordGameLoss(mGameType, mGameMode);
 }
 
 // ---- Queries ----

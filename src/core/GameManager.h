@@ -109,6 +109,9 @@ public:
     void SaveGame();
     // Marks now as the start of today's daily puzzle (its first guess).
     void SaveDailyGameTimeStamp();
+    // SaveGame and SaveDailyGameTimeStamp of the first daily guess, in one
+    // write of the saved games.
+    void SaveDailyGameWithTimeStamp();
     // The statistics of a loss (daily: at once when detected; practice:
     // when the player gives up on the lose window).
     void GameLoseStatisticsSave();

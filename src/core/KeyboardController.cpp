@@ -157,10 +157,12 @@ void KeyboardController::AfterAcceptedGuess() {
         return;
     }
     if (game.GetGameMode() == GameMode::Daily) {
-        game.SaveGame();
+        // The first guess also stamps the day; both go to disk in one write.
         if (game.IsEnterFirstWord()) {
-            game.SaveDailyGameTimeStamp();
+            game.SaveDailyGameWithTimeStamp();
             SendNotification(Brickfold::Scripts::NotiName::UPDATE_MODE_BTN);
+        } else {
+            game.SaveGame();
         }
         game.IsGameLose();
         return;

@@ -25,6 +25,8 @@ struct FileState {
     // The file on disk is known to hold a JSON object, so it may become the
     // previous version at the next write.
     bool mainIsGood = false;
+    // Successful writes since the store was opened.
+    int writes = 0;
 };
 
 struct StoreState {
@@ -143,6 +145,7 @@ bool WriteThrough(StoreState& state, std::string_view file, FileState& entry) {
         return false;
     }
     entry.mainIsGood = true;
+    ++entry.writes;
     return true;
 }
 
@@ -263,6 +266,31 @@ bool SaveStore::Set(std::string_view file, std::string_view key, json value) {
         return false;
     }
     entry->data[std::string(key)] = std::move(value);
+    return WriteThrough(state, file, *entry);
+}
+
+int SaveStore::GetWriteCount(std::string_view file) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    const std::optional<std::string> name = PlainName(file);
+    if (!state.open || !name) return 0;
+    const auto found = state.files.find(*name);
+    return found == state.files.end() ? 0 : found->second.writes;
+}
+
+bool SaveStore::SetMany(std::string_view file, const json& values) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    FileState* entry = Loaded(state, file);
+    if (entry == nullptr) {
+        LogRefused(state, file);
+        return false;
+    }
+    if (!values.is_object()) {
+        OrvaneLog::LogError("SaveStore: SetMany on ", file, " takes an object of keys, not ", values.type_name());
+        return false;
+    }
+    for (const auto& [key, value] : values.items()) entry->data[key] = value;
     return WriteThrough(state, file, *entry);
 }
 

@@ -64,10 +64,18 @@ public:
     // value stays in memory (the next write of the file carries it), an
     // error line is logged and false is returned.
     static bool Set(std::string_view file, std::string_view key, nlohmann::json value);
+    // Stores every key of values (a JSON object; anything else is refused
+    // with an error line) and writes the file through once.
+    static bool SetMany(std::string_view file, const nlohmann::json& values);
 
     // Removes the key and writes the file through; true when the file on
     // disk no longer holds the key (also when it never did).
     static bool DeleteKey(std::string_view file, std::string_view key);
+
+    // How many times the file was written to disk (one atomic replace each)
+    // since the store was opened; 0 for a file not written or a refused
+    // name. For tests and diagnostics that count what an action costs.
+    static int GetWriteCount(std::string_view file);
 };
 
 }  // namespace Engine

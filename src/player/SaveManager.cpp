@@ -138,6 +138,15 @@ void SaveManager::SaveDailyGameTimeStamp() {
     Engine::SaveStore::Set(SAVE_SETTING_FILE, SAVE_DC_GAME_DATA_TIMESTAMP_KEY, mDCGameDataTimeStamp);
 }
 
+void SaveManager::SaveDailyGameWithTimeStamp(const std::vector<WordPosData>& boards) {
+    // As SaveDailyGame, without its own write when the snapshot clears.
+    if (!TakeSnapshot(mDCWordPosDataList, boards)) ClearEntries(mDCWordPosDataList);
+    mDCGameDataTimeStamp = Orvane::TimeTool::GetCurTimeStamp();
+    Engine::SaveStore::SetMany(SAVE_SETTING_FILE,
+                               {{SAVE_DC_GAME_DATA_KEY, WordPosData::ListToJson(mDCWordPosDataList)},
+                                {SAVE_DC_GAME_DATA_TIMESTAMP_KEY, mDCGameDataTimeStamp}});
+}
+
 void SaveManager::ClearEntries(std::vector<WordPosData>& list) {
     for (WordPosData& entry : list) {
         entry.hasGuessedWords.clear();

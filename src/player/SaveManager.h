@@ -73,6 +73,10 @@ public:
 
     // Stores now as the daily first-guess time and writes it.
     void SaveDailyGameTimeStamp();
+    // The first guess of a daily game: the snapshot of SaveDailyGame and the
+    // time stamp of SaveDailyGameTimeStamp, written in one replace of the
+    // file.
+    void SaveDailyGameWithTimeStamp(const std::vector<WordPosData>& boards);
 
     void ClearDailySave();
     void ClearPracticeSave();

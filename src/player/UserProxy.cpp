@@ -124,9 +124,13 @@ void UserProxy::SetWinRound(int32_t value) {
 }
 
 void UserProxy::SetCurrentStreak(int32_t value) {
+    ChangeCurrentStreak(value);
+    SaveUserData();
+}
+
+void UserProxy::ChangeCurrentStreak(int32_t value) {
     mUserData.currentStreak = value;
     if (value > mUserData.maxStreak) mUserData.maxStreak = value;
-    SaveUserData();
 }
 
 void UserProxy::SetMaxStreak(int32_t value) {
@@ -150,9 +154,13 @@ void UserProxy::SetWinDailyGameRound(int32_t value) {
 }
 
 void UserProxy::SetCurrentDailyGameStreak(int32_t value) {
+    ChangeCurrentDailyGameStreak(value);
+    SaveUserData();
+}
+
+void UserProxy::ChangeCurrentDailyGameStreak(int32_t value) {
     mUserData.currentDailyGameStreak = value;
     if (value > mUserData.maxDailyGameStreak) mUserData.maxDailyGameStreak = value;
-    SaveUserData();
 }
 
 void UserProxy::SetMaxDailyGameStreak(int32_t value) {
@@ -166,9 +174,11 @@ void UserProxy::SetEventOpenWinCount(int32_t value) {
 }
 
 void UserProxy::SetTotalWinGameInEveryMode(int32_t value) {
-    mUserData.totalWinGameInEveryMode = value;
+    ChangeTotalWinGameInEveryMode(value);
     SaveUserData();
 }
+
+void UserProxy::ChangeTotalWinGameInEveryMode(int32_t value) { mUserData.totalWinGameInEveryMode = value; }
 
 void UserProxy::SetNewGameCount(int32_t value) {
     mUserData.newGameCount = value;
@@ -315,12 +325,52 @@ const std::map<int32_t, int32_t>& UserProxy::GuessWinRoundOf(GameMode mode) cons
 }
 
 void UserProxy::AddGuessWinRound(int32_t guessTurns, GameMode mode) {
+    if (CountGuessWinRound(guessTurns, mode)) SaveUserData();
+}
+
+bool UserProxy::CountGuessWinRound(int32_t guessTurns, GameMode mode) {
     if (guessTurns < ConstDefine::MIN_GUESS_COUNT) {
         Orvane::OrvaneLog::LogError("猜对单词的轮次有误：", guessTurns);
-        return;
+        return false;
     }
     ++GuessWinRoundOf(mode)[std::min(guessTurns, ConstDefine::MAX_GUESS_COUNT)];
+    return true;
+}
+
+void UserProxy::RecordGameWin(OrvaneGame::GameType type, GameMode mode, int32_t guessTurns) {
+    ChangeTotalWinGameInEveryMode(mUserData.totalWinGameInEveryMode + 1);
+    if (type != OrvaneGame::GameType::Event) {
+        if (mode == GameMode::Daily) {
+            ++mUserData.totalPlayedDailyGameRound;
+            ++mUserData.winDailyGameRound;
+            ChangeCurrentDailyGameStreak(mUserData.currentDailyGameStreak + 1);
+            CountGuessWinRound(guessTurns, GameMode::Daily);
+        } else {
+            ++mUserData.totalPlayedRound;
+            ++mUserData.winRound;
+            ++mUserData.eventOpenWinCount;
+            ChangeCurrentStreak(mUserData.currentStreak + 1);
+            CountGuessWinRound(guessTurns, GameMode::Practice);
+            if (IsEnglishFiveLetters()) ++mUserData.playedRoundEN5;
+        }
+    }
     SaveUserData();
+}
+
+void UserProxy::RecordGameLoss(OrvaneGame::GameType type, GameMode mode) {
+    if (type == OrvaneGame::GameType::Event) return;
+    if (mode == GameMode::Daily) {
+        ++mUserData.totalPlayedDailyGameRound;
+        ChangeCurrentDailyGameStreak(0);
+    } else {
+        ++mUserData.totalPlayedRound;
+        ChangeCurrentStreak(0);
+    }
+    SaveUserData();
+}
+
+bool UserProxy::IsEnglishFiveLetters() const {
+    return mSettingData.guessLetterCount == ConstDefine::WORD_LEN && mSettingData.selectLanguage == ConstDefine::LAN_EN;
 }
 
 int32_t UserProxy::GetGuessWinRound(int32_t guessTurns, GameMode mode) const {

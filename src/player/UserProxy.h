@@ -24,8 +24,10 @@ namespace Brickfold::Scripts::Proxies {
 // The records are loaded when the proxy is registered. After that the
 // in-memory records are the truth, and every property write or operation
 // saves its whole record to the save store before it returns (the revenue
-// record only when its owner calls SaveTaichiData). Open the save store
-// (Engine::SaveStore::Open) before registering.
+// record only when its owner calls SaveTaichiData). A record-level
+// operation (RecordGameWin, RecordGameLoss) makes all its changes first and
+// saves once. Open the save store (Engine::SaveStore::Open) before
+// registering.
 class UserProxy : public Orvane::Proxy {
 public:
     static constexpr const char* NAME = "UserProxy";
@@ -152,6 +154,23 @@ public:
     bool GetShowEventGuide() const { return mSettingData.showEventGuide; }
     void SetShowEventGuide(bool value);
 
+    // A finished game's statistics as one change of the player record,
+    // saved once. Each field moves as its property write would move it, in
+    // this order, with that write's extras (a streak raises its best):
+    //   win, every game: TotalWinGameInEveryMode + 1; an Event game stops here.
+    //   win, Daily: TotalPlayedDailyGameRound, WinDailyGameRound and
+    //     CurrentDailyGameStreak + 1, the daily distribution at guessTurns.
+    //   win, any other mode: TotalPlayedRound, WinRound, EventOpenWinCount and
+    //     CurrentStreak + 1, the practice distribution at guessTurns, and
+    //     PlayedRoundEN5 + 1 with five-letter English words.
+    // A guessTurns below 4 is refused by the distribution alone (as in
+    // AddGuessWinRound); the other changes stand.
+    void RecordGameWin(OrvaneGame::GameType type, OrvaneGame::GameMode mode, int32_t guessTurns);
+    //   loss: nothing for an Event game; Daily: TotalPlayedDailyGameRound + 1
+    //     and CurrentDailyGameStreak 0; any other mode: TotalPlayedRound + 1
+    //     and CurrentStreak 0.
+    void RecordGameLoss(OrvaneGame::GameType type, OrvaneGame::GameMode mode);
+
     // Win distribution by guesses: Daily counts in guessDailyGameWinRound,
     // every other mode in guessWinRound. Counts below 4 are refused with the
     // error "猜对单词的轮次有误：<n>"; counts above 9 count as 9.
@@ -199,6 +218,15 @@ public:
 private:
     void LoadRecords();
     void UpdateOnStartOfRun();
+    // The field changes of the property writes that do more than store
+    // their value, without the save: shared by the writes and the
+    // record-level operations.
+    void ChangeCurrentStreak(int32_t value);
+    void ChangeCurrentDailyGameStreak(int32_t value);
+    void ChangeTotalWinGameInEveryMode(int32_t value);
+    // False (and logged) for a count below 4.
+    bool CountGuessWinRound(int32_t guessTurns, OrvaneGame::GameMode mode);
+    bool IsEnglishFiveLetters() const;
     std::map<int32_t, int32_t>& GuessWinRoundOf(OrvaneGame::GameMode mode);
     const std::map<int32_t, int32_t>& GuessWinRoundOf(OrvaneGame::GameMode mode) const;
     static bool AddLogKey(std::vector<std::string>& keys, const std::string& eventKey);

@@ -206,6 +206,38 @@ TEST_F(GameManagerTest, GiveUpCountsThePracticeLoss) {
 
 // ---- Saving and restoring ----
 
+class GameWriteTest : public GameFixture, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(GameWriteTest, AGuessWritesTheSavedGamesOnceAndAWinAlsoThePlayerRecordOnce) {
+    using Engine::SaveStore;
+    const GameMode mode = GetParam();
+    // Writes of the saved games and of the player record since the store opened.
+    const auto writes = [] {
+        return std::pair{SaveStore::GetWriteCount(OrvaneGame::SaveManager::SAVE_SETTING_FILE),
+                         SaveStore::GetWriteCount(SaveStore::DEFAULT_FILE)};
+    };
+    const auto submitCosts = [&](const std::string& word) {
+        const auto before = writes();
+        Submit(word);
+        return std::pair{writes().first - before.first, writes().second - before.second};
+    };
+    mode == GameMode::Daily ? StartDaily() : StartPractice();
+    // The first daily guess stamps the day in the same write.
+    EXPECT_EQ(submitCosts("FIGHT"), std::pair(1, 0));
+    for (WordPos wordPos : {WordPos::LeftTop, WordPos::RightTop, WordPos::LeftBottom})
+        EXPECT_EQ(submitCosts(Game().GetWord(wordPos)), std::pair(1, 0));
+    EXPECT_EQ(submitCosts(Game().GetWord(WordPos::RightBottom)), std::pair(1, 1));
+    ASSERT_EQ(Game().GetGameState(), GameState::Win);
+    const auto beforeWindow = writes();
+    Step(1.1);
+    ASSERT_TRUE(IsOpen(Orvane::UI::GameWinView::UI_CLASS_NAME));
+    // The practice result window clears the finished game's save.
+    EXPECT_EQ(writes().first - beforeWindow.first, mode == GameMode::Practice ? 1 : 0);
+    EXPECT_EQ(writes().second, beforeWindow.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameWriteTest, ::testing::Values(GameMode::Daily, GameMode::Practice));
+
 TEST_F(GameManagerTest, EachAcceptedPracticeGuessIsSavedAndTheLostGameKeepsTheSaveBeforeTheLosingGuess) {
     auto& saves = OrvaneGame::SaveManager::Instance();
     StartPractice();

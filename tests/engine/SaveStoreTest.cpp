@@ -112,6 +112,20 @@ TEST_F(SaveStoreTest, EachWriteKeepsThePreviousVersion) {
     EXPECT_FALSE(fs::exists(mDir.GetPath() / "GameSaveSetting.json.tmp"));
 }
 
+TEST_F(SaveStoreTest, SetManyStoresEveryKeyInOneWrite) {
+    SaveStore::Set(FILE_NAME, "kept", 1);
+    EXPECT_TRUE(SaveStore::SetMany(FILE_NAME, {{"list", json::array({"BRAIN"})}, {"stamp", 1710496800}}));
+    EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 2);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(SaveStore::SetMany(FILE_NAME, json::array({1, 2})));
+    EXPECT_TRUE(log.Has({"SetMany", "array"}));
+    EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 2);
+    Reopen();
+    EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "kept"), 1);
+    EXPECT_EQ(SaveStore::GetInt64(FILE_NAME, "stamp"), 1710496800);
+    EXPECT_EQ(SaveStore::Get(FILE_NAME, "list"), json::array({"BRAIN"}));
+}
+
 // A bad file found at load time, with or without a good previous version.
 struct BadFileCase {
     const char* label;
@@ -201,10 +215,13 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(log.Has({"write failed"}));
     EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 1);
     EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 2) << "memory keeps the newer value";
+    EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 1) << "only a write that reached the disk counts";
 
     fs::remove(mDir.GetPath() / "GameSaveSetting.json.tmp");
     EXPECT_TRUE(SaveStore::Set(FILE_NAME, "other", 0));
+    EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 2);
     Reopen();
+    EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 0) << "counted from the opening of the store";
     EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 2) << "the next write carries it";
 }
 

@@ -196,11 +196,12 @@ TEST_F(SaveManagerTest, TheDailyGameBelongsToTheLocalDayOfItsFirstGuess) {
     constexpr int64_t midnight = 1710565200;    // 2024-03-16 00:00 local
     mGame.mode = GameMode::Daily;
     mGame.boards = FourBoards({"BRAIN"});
-    Manager().Save();
-    Manager().SaveDailyGameTimeStamp();
+    Manager().SaveDailyGameWithTimeStamp(mGame.boards);
+    EXPECT_EQ(SaveStore::GetWriteCount(SaveManager::SAVE_SETTING_FILE), 1) << "the game and its stamp in one write";
 
     RestartAndLoad();
     EXPECT_EQ(Manager().GetDCGameDataTimeStamp(), firstGuess);
+    EXPECT_EQ(Manager().GetDailyWordPosDataList()[0].hasGuessedWords, std::vector<std::string>{"BRAIN"});
 
     // The day's end, midnight itself, still belongs to it.
     for (int64_t now : {firstGuess, lastSecond, midnight}) {

@@ -233,6 +233,71 @@ TEST_F(UserProxyTest, WinDistributionCountsByModeCapsAtNineAndRefusesFewerThanFo
     EXPECT_EQ(StoredUserData()["guessWinRound"], nlohmann::json::object());
 }
 
+TEST_F(UserProxyTest, AFinishedGameIsOneChangeOfTheRecordSavedOnce) {
+    using OrvaneGame::GameType;
+    auto proxy = RegisterUserProxy();
+    proxy->SetCurrentStreak(4);
+    proxy->SetCurrentDailyGameStreak(2);
+    proxy->SetMaxDailyGameStreak(5);
+    TestSupport::LogCapture log;
+    struct Case {
+        const char* name;
+        std::function<void(UserProxy&)> finish;
+        // Every field that must change, with its new value; no other may.
+        nlohmann::json changes;
+        int writes;
+    };
+    // One after another on the same record.
+    const std::vector<Case> cases = {
+        {"practice win", [](UserProxy& p) { p.RecordGameWin(GameType::Normal, GameMode::Practice, 6); },
+         {{"totalWinGameInEveryMode", 1}, {"totalPlayedRound", 1}, {"winRound", 1}, {"eventOpenWinCount", 1},
+          {"currentStreak", 5}, {"maxStreak", 5}, {"guessWinRound", {{"6", 1}}}, {"playedRoundEN5", 1}},
+         1},
+        {"daily win of more than nine guesses",
+         [](UserProxy& p) { p.RecordGameWin(GameType::Normal, GameMode::Daily, 12); },
+         {{"totalWinGameInEveryMode", 2}, {"totalPlayedDailyGameRound", 1}, {"winDailyGameRound", 1},
+          {"currentDailyGameStreak", 3}, {"guessDailyGameWinRound", {{"9", 1}}}},
+         1},
+        {"event win", [](UserProxy& p) { p.RecordGameWin(GameType::Event, GameMode::None, 5); },
+         {{"totalWinGameInEveryMode", 3}}, 1},
+        {"practice win of too few guesses",
+         [](UserProxy& p) { p.RecordGameWin(GameType::Normal, GameMode::Practice, 3); },
+         {{"totalWinGameInEveryMode", 4}, {"totalPlayedRound", 2}, {"winRound", 2}, {"eventOpenWinCount", 2},
+          {"currentStreak", 6}, {"maxStreak", 6}, {"playedRoundEN5", 2}},
+         1},
+        {"daily loss", [](UserProxy& p) { p.RecordGameLoss(GameType::Normal, GameMode::Daily); },
+         {{"totalPlayedDailyGameRound", 2}, {"currentDailyGameStreak", 0}}, 1},
+        {"practice loss", [](UserProxy& p) { p.RecordGameLoss(GameType::Normal, GameMode::Practice); },
+         {{"totalPlayedRound", 3}, {"currentStreak", 0}}, 1},
+        {"event loss", [](UserProxy& p) { p.RecordGameLoss(GameType::Event, GameMode::None); },
+         nlohmann::json::object(), 0},
+        {"practice win in another language",
+         [](UserProxy& p) {
+             p.SetSelectLanguage(2);
+             p.RecordGameWin(GameType::Normal, GameMode::Practice, 5);
+         },
+         {{"totalWinGameInEveryMode", 5}, {"totalPlayedRound", 4}, {"winRound", 3}, {"eventOpenWinCount", 3},
+          {"currentStreak", 1}, {"guessWinRound", {{"5", 1}, {"6", 1}}}},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nlohmann::json before = proxy->GetUserData().ToJson();
+        const int writesBefore = SaveStore::GetWriteCount(SaveStore::DEFAULT_FILE);
+        c.finish(*proxy);
+        EXPECT_EQ(SaveStore::GetWriteCount(SaveStore::DEFAULT_FILE) - writesBefore, c.writes);
+        const nlohmann::json after = proxy->GetUserData().ToJson();
+        std::set<std::string> expectedFields;
+        for (const auto& [field, value] : c.changes.items()) {
+            expectedFields.insert(field);
+            EXPECT_EQ(after[field], value) << field;
+        }
+        EXPECT_EQ(ChangedFields(before, after), expectedFields);
+    }
+    EXPECT_EQ(log.Count({"猜对单词的轮次有误：3"}), 1u);
+    EXPECT_EQ(StoredUserData(), proxy->GetUserData().ToJson());
+}
+
 TEST_F(UserProxyTest, UsedWordsKeepTheNewestFourHundredInOrder) {
     std::vector<std::string> stored400;
     for (int i = 0; i < 400; ++i) stored400.push_back("W" + std::to_string(i));
