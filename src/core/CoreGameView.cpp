@@ -13,10 +13,11 @@
 #include "content/OrvaneAPIExtension.h"
 #include "core/CoreGameViewMediator.h"
 #include "core/GameManager.h"
-#include "core/GameScreenTheme.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
 #include "core/Line.h"
+#include "core/Theme.h"
+#include "core/ThemePaint.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
 #include "engine/Display.h"
@@ -46,27 +47,6 @@ using OrvaneGame::GameState;
 using OrvaneGame::GameType;
 using OrvaneGame::WordPos;
 
-constexpr Engine::Color BG_DARK_CREATED = Engine::Color::Black();
-constexpr Engine::Color BG_DARK{0.08f, 0.08f, 0.08f};
-constexpr Engine::Color BACK_LEVEL_DARK{0.39f, 0.39f, 0.44f};
-constexpr Engine::Color BACK_LEVEL_LIGHT{0.25f, 0.53f, 0.94f};
-constexpr Engine::Color EVENT_INFO_DARK{0.67f, 0.66f, 0.69f};
-constexpr Engine::Color MODE_SELECTED{0.16862746f, 0.8156863f, 0.64705884f};
-constexpr Engine::Color MODE_OTHER_DARK{0.25882354f, 0.2627451f, 0.33333334f};
-constexpr Engine::Color MODE_OTHER_LIGHT{0.84705883f, 0.8745098f, 0.8980392f};
-constexpr Engine::Color MODE_OTHER_TEXT_DARK{0.6666667f, 0.6627451f, 0.69411767f};
-constexpr Engine::Color MODE_OTHER_TEXT_LIGHT{0.3019608f, 0.3137255f, 0.33333334f};
-constexpr Engine::Color TIPS_BG_DARK{0.9f, 0.9f, 0.9f};
-// What the dark bubble sprite of the light theme would show, for a bubble
-// whose sprite is not in the atlas.
-constexpr Engine::Color BUBBLE_LIGHT_FALLBACK{0.15f, 0.15f, 0.15f};
-
-constexpr const char* KEY_LIGHT_SPRITE = "tex_key_l";
-constexpr const char* KEY_DARK_SPRITE = "tex_key_d";
-
-constexpr const char* BUBBLE_DARK_SPRITE = "tex_answer_bg_white";
-constexpr const char* BUBBLE_LIGHT_SPRITE = "tex_answer_bg_black";
-
 // Waits of the skip sequence after revealing each board's answer.
 constexpr float SKIP_REVEAL_WAITS[] = {0.6f, 0.6f, 0.6f, 2.0f};
 constexpr float SKIP_AFTER_RESET_WAIT = 0.5f;
@@ -87,15 +67,8 @@ void SetActive(Engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
 }
 
-void SetColorKeepingAlpha(Engine::Graphic* graphic, Engine::Color color) {
-    if (graphic == nullptr) return;
-    color.a = graphic->GetAlpha();
-    graphic->SetColor(color);
-}
-
-void SetSpriteIfPresent(Engine::Image* image, const char* spriteName) {
-    if (image == nullptr) return;
-    if (Engine::SpritePtr sprite = GameScreenTheme::LoadGameSprite(spriteName)) image->SetSprite(std::move(sprite));
+Engine::Image* ImageOf(Engine::Component* component) {
+    return component != nullptr ? component->GetGameObject()->GetComponent<Engine::Image>() : nullptr;
 }
 
 // The colour with its alpha replaced.
@@ -119,7 +92,7 @@ Brickfold::Scripts::Proxies::UserProxy* Player() { return Brickfold::Scripts::Ge
 void CoreGameView::OnInit() {
     BindElements();
     AdaptToTallScreen();
-    if (bgMask != nullptr) bgMask->SetColor(GameScreenTheme::IsDarkMode() ? BG_DARK_CREATED : Engine::Color::White());
+    if (bgMask != nullptr) bgMask->SetColor(Theme::Color(ColorRole::ScreenBackgroundAtCreation));
     HandOverKeyboardAndRows();
 }
 
@@ -261,7 +234,7 @@ void CoreGameView::SetSettingRedTips(bool show) {
 void CoreGameView::SetEventRedTip(bool show) { SetActive(eventRedTip, show); }
 
 void CoreGameView::RefreshThemeToggle() {
-    if (theme != nullptr) theme->SetIsOn(GameScreenTheme::IsDarkMode());
+    if (theme != nullptr) theme->SetIsOn(Theme::IsDark());
 }
 
 void CoreGameView::RefreshModeBtn() {
@@ -272,10 +245,8 @@ void CoreGameView::RefreshModeBtn() {
 }
 
 void CoreGameView::PaintModeButton(Engine::Image* image, Engine::Text* text, bool selected) {
-    const bool dark = GameScreenTheme::IsDarkMode();
-    SetColorKeepingAlpha(image, selected ? MODE_SELECTED : (dark ? MODE_OTHER_DARK : MODE_OTHER_LIGHT));
-    SetColorKeepingAlpha(text, selected ? Engine::Color::White()
-                                        : (dark ? MODE_OTHER_TEXT_DARK : MODE_OTHER_TEXT_LIGHT));
+    ThemePaint::Color(image, selected ? ColorRole::ModeButtonSelected : ColorRole::ModeButtonOther);
+    ThemePaint::Color(text, selected ? ColorRole::ModeButtonSelectedText : ColorRole::ModeButtonOtherText);
 }
 
 void CoreGameView::RefreshSkipBtn() {
@@ -335,13 +306,10 @@ void CoreGameView::PlaceAnswerLabels() {
 
 void CoreGameView::ShowTips(const std::string& text) {
     if (tipsBg == nullptr || tipsText == nullptr) return;
-    const bool dark = GameScreenTheme::IsDarkMode();
     tipsText->SetText(text);
     SetActive(tipsText, true);
-    GameScreenTheme::SetSpriteOrColor(tipsBg, dark ? BUBBLE_DARK_SPRITE : BUBBLE_LIGHT_SPRITE,
-                                      dark ? TIPS_BG_DARK : Engine::Color::White(),
-                                      dark ? TIPS_BG_DARK : BUBBLE_LIGHT_FALLBACK);
-    tipsText->SetColor(dark ? Engine::Color::Black() : Engine::Color::White());
+    ThemePaint::SpriteOrColor(tipsBg, SpriteRole::Bubble, ColorRole::TipBubble, ColorRole::TipBubbleWithoutSprite);
+    tipsText->SetColor(Theme::Color(ColorRole::TipText));
     tipsBg->SetAlpha(0);
     tipsText->SetAlpha(0);
     Engine::GameObject* bubble = tipsBg->GetGameObject();
@@ -361,14 +329,13 @@ void CoreGameView::ShowAnswer(WordPos wordPos) {
     const std::vector<Engine::Image*> labels = AnswerLabels();
     const std::vector<Engine::Text*> texts = AnswerTexts();
     if (!OrvaneGame::IsBoard(wordPos) || labels[index] == nullptr) return;
-    const bool dark = GameScreenTheme::IsDarkMode();
     Engine::Image* label = labels[index];
-    GameScreenTheme::SetSpriteOrColor(label, dark ? BUBBLE_DARK_SPRITE : BUBBLE_LIGHT_SPRITE, Engine::Color::White(),
-                                      dark ? Engine::Color::White() : BUBBLE_LIGHT_FALLBACK);
+    ThemePaint::SpriteOrColor(label, SpriteRole::Bubble, ColorRole::AnswerBubble,
+                              ColorRole::AnswerBubbleWithoutSprite);
     label->SetAlpha(0);
     if (Engine::Text* text = texts[index]) {
         text->SetText(GameManager::Instance().GetWord(wordPos));
-        text->SetColor(WithAlpha(dark ? Engine::Color::Black() : Engine::Color::White(), 0));
+        text->SetColor(WithAlpha(Theme::Color(ColorRole::AnswerText), 0));
     }
     Engine::TweenManager::Main().KillTweensOf(label->GetGameObject());
     OrvaneAPIExtension::FadeToChildren(label->GetGameObject(), 1, ANSWER_FADE_IN, Engine::Ease::Linear);
@@ -419,37 +386,28 @@ void CoreGameView::SkinUpdate() {
 }
 
 void CoreGameView::ApplyThemeColors() {
-    const bool dark = GameScreenTheme::IsDarkMode();
-    SetColorKeepingAlpha(bgMask, dark ? BG_DARK : Engine::Color::White());
+    ThemePaint::Color(bgMask, ColorRole::ScreenBackground);
     // The bars beside the game on a wide window match the screen's background.
-    Engine::Display::SetBackgroundColor(dark ? BG_DARK : Engine::Color::White());
-    const Engine::Color gapLine = dark ? ConstDefine::DARK_GAP_LINE_COLOR : ConstDefine::LIGHT_GAP_LINE_COLOR;
-    SetColorKeepingAlpha(vertGapLine, gapLine);
-    SetColorKeepingAlpha(horGapLine, gapLine);
-    SetColorKeepingAlpha(keyboardBg, dark ? ConstDefine::DARK_KEYBOARD_COLOR : ConstDefine::LIGHT_KEYBOARD_COLOR);
-    if (backLevelBtn != nullptr)
-        SetColorKeepingAlpha(backLevelBtn->GetGameObject()->GetComponent<Engine::Image>(),
-                             dark ? BACK_LEVEL_DARK : BACK_LEVEL_LIGHT);
-    SetColorKeepingAlpha(eventInfo, dark ? EVENT_INFO_DARK : Engine::Color::Black());
+    Engine::Display::SetBackgroundColor(Theme::Color(ColorRole::ScreenBackground));
+    ThemePaint::Color(vertGapLine, ColorRole::GapLine);
+    ThemePaint::Color(horGapLine, ColorRole::GapLine);
+    ThemePaint::Color(keyboardBg, ColorRole::KeyboardPanel);
+    ThemePaint::Color(ImageOf(backLevelBtn), ColorRole::BackToMapButton);
+    ThemePaint::Color(eventInfo, ColorRole::EventCaption);
 }
 
 void CoreGameView::ApplyThemeIcons() {
-    const bool dark = GameScreenTheme::IsDarkMode();
-    const char* settingSprite = dark ? "tex_setting_d" : "tex_setting_l";
-    SetSpriteIfPresent(settting_Img, settingSprite);
-    if (eventSetting != nullptr)
-        SetSpriteIfPresent(eventSetting->GetGameObject()->GetComponent<Engine::Image>(), settingSprite);
-    SetSpriteIfPresent(statistics_Img, dark ? "tex_statistics_d" : "tex_statistics_l");
-    if (skip != nullptr)
-        SetSpriteIfPresent(skip->GetGameObject()->GetComponent<Engine::Image>(), dark ? "tex_skip_d" : "tex_skip_l");
+    ThemePaint::Sprite(settting_Img, SpriteRole::SettingIcon);
+    ThemePaint::Sprite(ImageOf(eventSetting), SpriteRole::SettingIcon);
+    ThemePaint::Sprite(statistics_Img, SpriteRole::StatisticsIcon);
+    ThemePaint::Sprite(ImageOf(skip), SpriteRole::SkipIcon);
 }
 
 void CoreGameView::ReskinKeysAndRows() {
-    const char* keySprite = GameScreenTheme::IsDarkMode() ? KEY_DARK_SPRITE : KEY_LIGHT_SPRITE;
     if (keyboardController != nullptr) {
         for (KeyboardKey* key : keyboardController->CollectKeys()) {
             // The key's shape follows the theme; its colour is the key's own.
-            SetSpriteIfPresent(key->GetGameObject()->GetComponent<Engine::Image>(), keySprite);
+            ThemePaint::Sprite(ImageOf(key), SpriteRole::KeyShape);
             key->UpdateSkin();
         }
     }

@@ -9,7 +9,7 @@
 #include "content/OrvaneAPIExtension.h"
 #include "core/CoreGameView.h"
 #include "core/GameManager.h"
-#include "core/GameScreenTheme.h"
+#include "core/Theme.h"
 #include "core/KeyboardController.h"
 #include "engine/Button.h"
 #include "engine/Toggle.h"
@@ -120,7 +120,7 @@ void CoreGameViewMediator::OnThemeValueChanged(bool darkMode) {
     if (themeToggleCount++ == 0) return;
     LogManager::Log("DarMode开启: ", darkMode);
     auto* player = Brickfold::Scripts::GetUserProxy();
-    const bool changed = GameScreenTheme::IsDarkMode() != darkMode;
+    const bool changed = Theme::IsDark() != darkMode;
     if (player != nullptr) player->SetDarkMode(darkMode);
     CoreGameView* view = GetView();
     if (view != nullptr && view->theme != nullptr) view->theme->SetIsOnWithoutNotify(darkMode);

@@ -6,7 +6,7 @@
 #include "core/GameLoseViewMediator.h"
 #include "core/GameManager.h"
 #include "core/GameResultPlates.h"
-#include "core/GameScreenTheme.h"
+#include "core/ThemePaint.h"
 #include "core/GameWinView.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
@@ -67,11 +67,7 @@ void GameLoseView::ShowUnsolvedMarks() {
 }
 
 void GameLoseView::SkinUpdate() {
-    if (bg != nullptr) {
-        Engine::Color color = GameScreenTheme::IsDarkMode() ? GameWinView::BG_DARK : GameWinView::BG_LIGHT;
-        color.a = bg->GetAlpha();
-        bg->SetColor(color);
-    }
+    ThemePaint::Color(bg, ColorRole::ResultCard);
     UIHelper::ChangeImages(allImages);
 }
 

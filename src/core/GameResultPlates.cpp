@@ -4,7 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "core/GameManager.h"
-#include "core/GameScreenTheme.h"
+#include "core/ThemePaint.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -21,9 +21,10 @@ void GameResultPlates::Fill(const std::vector<Engine::Image*>& plates, const std
             numTexts[i]->GetGameObject()->SetActive(solved);
         }
         if (i < plates.size())
-            GameScreenTheme::SetSpriteOrColor(plates[i], solved ? SOLVED_PLATE_SPRITE : UNSOLVED_PLATE_SPRITE,
-                                              Engine::Color::White(),
-                                              solved ? SOLVED_PLATE_COLOR : UNSOLVED_PLATE_COLOR);
+            ThemePaint::SpriteOrColor(plates[i], solved ? SpriteRole::SolvedPlate : SpriteRole::UnsolvedPlate,
+                                      ColorRole::SpriteAsDrawn,
+                                      solved ? ColorRole::SolvedPlateWithoutSprite
+                                             : ColorRole::UnsolvedPlateWithoutSprite);
     }
 }
 

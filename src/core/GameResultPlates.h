@@ -16,12 +16,6 @@ namespace Orvane::UI {
 // by solved or not. Boards in board order.
 class GameResultPlates {
 public:
-    static constexpr const char* SOLVED_PLATE_SPRITE = "tex_win_word_bg";
-    static constexpr const char* UNSOLVED_PLATE_SPRITE = "tex_lose_word_bg";
-    // Shown by a plate whose sprite is not in the atlas.
-    static constexpr Engine::Color SOLVED_PLATE_COLOR{0.498f, 0.662f, 0.356f};
-    static constexpr Engine::Color UNSOLVED_PLATE_COLOR{0.85f, 0.33f, 0.31f};
-
     // Reads the boards of the game that just ended from GameManager.
     static void Fill(const std::vector<Engine::Image*>& plates, const std::vector<Engine::Text*>& numTexts);
 };

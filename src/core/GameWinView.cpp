@@ -6,7 +6,7 @@
 #include "content/BrickfoldConst.h"
 #include "core/GameManager.h"
 #include "core/GameResultPlates.h"
-#include "core/GameScreenTheme.h"
+#include "core/ThemePaint.h"
 #include "core/GameWinViewMediator.h"
 #include "core/ViewElements.h"
 #include "engine/Button.h"
@@ -30,24 +30,8 @@ constexpr const char* PLAYING_GREAT = "You are playing great!";
 constexpr const char* PRACTICE_MODE = "Practice Mode";
 constexpr const char* NEXT_WORD = "Next Word";
 
-constexpr Engine::Color BIAS_BAR_DARK{0.25f, 0.53f, 0.94f};
-constexpr Engine::Color BIAS_BAR_LIGHT{0.19f, 0.92f, 0.9f};
-constexpr Engine::Color GUESS_INFO_DARK{0.36f, 0.44f, 0.28f};
-constexpr Engine::Color GUESS_INFO_LIGHT{0.6f, 0.87f, 1.0f};
-
-void SetColorKeepingAlpha(Engine::Graphic* graphic, Engine::Color color) {
-    if (graphic == nullptr) return;
-    color.a = graphic->GetAlpha();
-    graphic->SetColor(color);
-}
-
 void SetText(Engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
-}
-
-void SetSpriteIfPresent(Engine::Image* image, const char* spriteName) {
-    if (image == nullptr) return;
-    if (Engine::SpritePtr sprite = GameScreenTheme::LoadGameSprite(spriteName)) image->SetSprite(std::move(sprite));
 }
 
 }  // namespace
@@ -130,23 +114,16 @@ void GameWinView::OnClose() {
 }
 
 void GameWinView::SkinUpdate() {
-    const bool dark = GameScreenTheme::IsDarkMode();
-    SetColorKeepingAlpha(bg, dark ? BG_DARK : BG_LIGHT);
-    SetColorKeepingAlpha(biasBar, dark ? BIAS_BAR_DARK : BIAS_BAR_LIGHT);
-    SetColorKeepingAlpha(guessInfo, dark ? GUESS_INFO_DARK : GUESS_INFO_LIGHT);
+    ThemePaint::Color(bg, ColorRole::ResultCard);
+    ThemePaint::Color(biasBar, ColorRole::ResultBiasBar);
+    ThemePaint::Color(guessInfo, ColorRole::ResultGuessInfo);
     UIHelper::ChangeImages(allImages);
     ApplyRibbonAndInfoBarSprites();
 }
 
 void GameWinView::ApplyRibbonAndInfoBarSprites() {
-    const bool dark = GameScreenTheme::IsDarkMode();
-    if (GameScreenTheme::IsBlindMode()) {
-        SetSpriteIfPresent(titleBg, dark ? "tex_best_title_bg_d" : "tex_best_title_bg_l");
-        SetSpriteIfPresent(guessInfoBg, dark ? "tex_win_blue_d" : "tex_win_blue_l");
-        return;
-    }
-    SetSpriteIfPresent(titleBg, dark ? TITLE_BG_DARK_SPRITE : TITLE_BG_LIGHT_SPRITE);
-    SetSpriteIfPresent(guessInfoBg, dark ? GUESS_INFO_BG_DARK_SPRITE : GUESS_INFO_BG_LIGHT_SPRITE);
+    ThemePaint::Sprite(titleBg, SpriteRole::ResultTitleRibbon);
+    ThemePaint::Sprite(guessInfoBg, SpriteRole::ResultInfoBar);
 }
 
 const char* GameWinView::TitleFor(int correctWordNum) {

@@ -28,16 +28,6 @@ public:
     // Wait after opening before the notification permission is asked for.
     static constexpr double NOTIFICATION_PROMPT_DELAY = 1.0;
 
-    // The title ribbon and the info bar outside colour-blind mode, by theme.
-    static constexpr const char* TITLE_BG_LIGHT_SPRITE = "tex_title_ribbon_l";
-    static constexpr const char* TITLE_BG_DARK_SPRITE = "tex_title_ribbon_d";
-    static constexpr const char* GUESS_INFO_BG_LIGHT_SPRITE = "tex_win_info_bg_l";
-    static constexpr const char* GUESS_INFO_BG_DARK_SPRITE = "tex_win_info_bg_d";
-
-    // The card's colour by theme; the lose window's card shares it.
-    static constexpr Engine::Color BG_DARK{0.17f, 0.17f, 0.27f};
-    static constexpr Engine::Color BG_LIGHT{0.2f, 0.66f, 1.0f};
-
     Engine::Text* title = nullptr;
     Engine::Text* leftTopText = nullptr;
     Engine::Text* rightTopText = nullptr;

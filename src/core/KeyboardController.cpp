@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/KeyboardKey.h"
 #include "core/Line.h"
+#include "core/Theme.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
 #include "player/UserProxy.h"
@@ -176,9 +177,8 @@ void KeyboardController::RefreshAllKeysColor() {
     for (KeyboardKey* key : CollectKeys()) {
         key->ResetFont();
         if (key->IsAllWrong()) {
-            for (OrvaneGame::WordPos board : BOARD_ORDER)
-                key->SetColor(ConstDefine::WORD_COLORS[ConstDefine::NOT_IN_WORD_STATE], board);
-            key->SetTextColor(KeyboardKey::GREYED_LETTER_COLOR);
+            for (OrvaneGame::WordPos board : BOARD_ORDER) key->SetColor(Theme::Color(ColorRole::AbsentState), board);
+            key->SetTextColor(Theme::Color(ColorRole::KeyGreyedLetter));
         } else if (multiColor) {
             key->SetCornersColor();
         }

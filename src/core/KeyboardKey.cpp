@@ -7,6 +7,8 @@
 #include "app/NotiName.h"
 #include "core/GameManager.h"
 #include "core/KeyboardController.h"
+#include "core/Theme.h"
+#include "core/ThemePalette.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -24,8 +26,6 @@ using OrvaneGame::GameManager;
 using OrvaneGame::WordPos;
 
 const Brickfold::Scripts::Proxies::UserProxy* Settings() { return Brickfold::Scripts::GetUserProxy(); }
-bool IsDarkMode() { return Settings() != nullptr && Settings()->GetDarkMode(); }
-bool IsBlindMode() { return Settings() != nullptr && Settings()->GetBlindMode(); }
 bool IsMultiColor() { return Settings() != nullptr && Settings()->GetMultiColor(); }
 bool IsHardMode() { return Settings() != nullptr && Settings()->GetHardMode(); }
 
@@ -80,7 +80,7 @@ void KeyboardKey::Bind() {
     if (mButton != nullptr) mClick = mButton->OnClick().Subscribe([this](const Engine::Unit&) { OnPress(); });
     if (IsLetterKey()) {
         if (mCornerHolder != nullptr) mCornerHolder->SetActive(false);
-        PaintCorners(ThemeBackgroundColor());
+        PaintCorners(Theme::Color(ColorRole::KeyBackground));
     }
 }
 
@@ -177,25 +177,27 @@ void KeyboardKey::SetCornersColor() {
     for (WordPos board : BOARD_ORDER) distinct.insert(GetState(board));
     if (distinct.size() == 1 && *distinct.begin() == ConstDefine::NOT_MARKED) return;
 
-    const auto& palette = IsBlindMode() ? ConstDefine::WORD_COLORS_BLIND : ConstDefine::WORD_COLORS;
+    const ThemeId theme = Theme::Current();
+    const Engine::Color emptyCorner = ThemePalette::Color(ColorRole::KeyEmptyCorner, theme);
     for (WordPos board : BOARD_ORDER) {
         const int state = GetState(board);
         const bool found =
             state == ConstDefine::IN_WORD_WRONG_POS_STATE || state == ConstDefine::IN_WORD_RIGHT_POS_STATE;
-        SetColor(found && !IsSolved(board) ? palette[state] : EMPTY_CORNER_COLOR, board);
+        SetColor(found && !IsSolved(board) ? ThemePalette::StateColor(state, theme) : emptyCorner, board);
     }
 
     const int only = *distinct.begin();
+    const Engine::Color plainLetter = ThemePalette::Color(ColorRole::KeyLetter, theme);
     if (IsAllWrong()) {
-        SetPlainLetter(EMPTY_CORNER_COLOR);
+        SetPlainLetter(emptyCorner);
     } else if (distinct.size() == 1 && only == ConstDefine::IN_WORD_RIGHT_POS_STATE && HasWordRightAtLeast()) {
         SetOutlinedWhiteLetter();
     } else if (distinct.size() == 1 && only == ConstDefine::IN_WORD_WRONG_POS_STATE) {
         SetOutlinedWhiteLetter();
     } else if (distinct.size() == 1) {
-        SetPlainLetter(Engine::Color::Black());
+        SetPlainLetter(plainLetter);
     } else if (distinct == std::set<int>{ConstDefine::NOT_MARKED, ConstDefine::NOT_IN_WORD_STATE}) {
-        SetPlainLetter(Engine::Color::Black());
+        SetPlainLetter(plainLetter);
     } else {
         SetOutlinedWhiteLetter();
     }
@@ -204,22 +206,23 @@ void KeyboardKey::SetCornersColor() {
 void KeyboardKey::ResetFont() {
     EnsureBound();
     if (mCornerHolder != nullptr) mCornerHolder->SetActive(false);
-    SetPlainLetter(Engine::Color::Black());
+    SetPlainLetter(Theme::Color(ColorRole::KeyLetter));
 }
 
 void KeyboardKey::UpdateSkin() {
     EnsureBound();
-    if (!IsLetterKey() || IsAllWrong()) return;
-    const Engine::Color color = ThemeBackgroundColor();
+    // Enter and Backspace are never greyed out, so they always follow.
+    if (IsAllWrong()) return;
+    const Engine::Color color = Theme::Color(ColorRole::KeyBackground);
     if (mBackground != nullptr) mBackground->SetColor(color);
-    PaintCorners(color);
+    if (IsLetterKey()) PaintCorners(color);
 }
 
 void KeyboardKey::ResetForNewGame() {
     EnsureBound();
     ResetKeyState();
-    if (mBackground != nullptr) mBackground->SetColor(ThemeBackgroundColor());
-    SetTextColor(Engine::Color::Black());
+    if (mBackground != nullptr) mBackground->SetColor(Theme::Color(ColorRole::KeyBackground));
+    SetTextColor(Theme::Color(ColorRole::KeyLetter));
 }
 
 void KeyboardKey::PaintCorners(const Engine::Color& color) {
@@ -231,9 +234,9 @@ void KeyboardKey::PaintCorners(const Engine::Color& color) {
 // letters apart from the plain black ones.
 void KeyboardKey::SetOutlinedWhiteLetter() {
     if (mLetter == nullptr) return;
-    mLetter->SetColor(Engine::Color::White());
+    mLetter->SetColor(Theme::Color(ColorRole::KeyMarkedLetter));
     mLetter->outline = true;
-    mLetter->outlineColor = Engine::Color::Black();
+    mLetter->outlineColor = Theme::Color(ColorRole::KeyLetterOutline);
     mLetter->outlineWidth = OUTLINE_WIDTH * mLetter->fontSize;
 }
 
@@ -241,10 +244,6 @@ void KeyboardKey::SetPlainLetter(const Engine::Color& color) {
     if (mLetter == nullptr) return;
     mLetter->SetColor(color);
     mLetter->outline = false;
-}
-
-Engine::Color KeyboardKey::ThemeBackgroundColor() const {
-    return IsDarkMode() ? ConstDefine::KEYBOARD_DARK_COLOR : ConstDefine::KEYBOARD_LIGHT_COLOR;
 }
 
 }  // namespace Orvane::UI

@@ -59,9 +59,6 @@ public:
     static constexpr const char* SND_ENTER = Brickfold::BrickfoldConst::Res::SND_ENTER;
     static constexpr const char* SND_CHARACTER = Brickfold::BrickfoldConst::Res::SND_CHARACTER;
 
-    // Empty corner marks and greyed letters; the letter of a greyed key.
-    static constexpr Engine::Color EMPTY_CORNER_COLOR{0.84f, 0.82f, 0.82f, 1.0f};
-    static constexpr Engine::Color GREYED_LETTER_COLOR{0.55f, 0.55f, 0.55f, 1.0f};
     // The outline of the white letter of a key with mixed or all-yellow
     // marks, as a fraction of the font size.
     static constexpr float OUTLINE_WIDTH = 0.05f;
@@ -110,7 +107,9 @@ public:
     void SetCornersColor();
     // Hides the corner holder; letter without outline, black.
     void ResetFont();
-    // Re-theme after a dark-mode change (greyed and action keys stay).
+    // Re-theme after a dark-mode change: the background of every key that
+    // is not greyed out (Enter and Backspace included) and the corner marks
+    // of the letter keys.
     void UpdateSkin();
     // New game: states back to -1, background by theme, letter black.
     void ResetForNewGame();
@@ -128,7 +127,6 @@ private:
     void PaintCorners(const Engine::Color& color);
     void SetOutlinedWhiteLetter();
     void SetPlainLetter(const Engine::Color& color);
-    Engine::Color ThemeBackgroundColor() const;
 
     Engine::Image* mBackground = nullptr;
     Engine::Text* mLetter = nullptr;

@@ -6,9 +6,10 @@
 #include "app/GameFacade.h"
 #include "app/LogManager.h"
 #include "app/NotiName.h"
-#include "content/AssetLoader.h"
-#include "content/BrickfoldConst.h"
 #include "core/GameManager.h"
+#include "core/KeyboardKey.h"
+#include "core/Theme.h"
+#include "core/ThemePaint.h"
 #include "core/WordManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -16,7 +17,6 @@
 #include "engine/Text.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
-#include "player/UserProxy.h"
 #include "ui/UIManager.h"
 
 namespace Orvane::UI {
@@ -27,35 +27,14 @@ using Brickfold::Scripts::ConstDefine;
 using OrvaneGame::GameManager;
 using OrvaneGame::WordPos;
 
-bool IsDarkMode() {
-    const auto* proxy = Brickfold::Scripts::GetUserProxy();
-    return proxy != nullptr && proxy->GetDarkMode();
-}
-
-bool IsBlindMode() {
-    const auto* proxy = Brickfold::Scripts::GetUserProxy();
-    return proxy != nullptr && proxy->GetBlindMode();
-}
 
 bool IsMarked(int state) { return state >= ConstDefine::NOT_IN_WORD_STATE && state <= ConstDefine::IN_WORD_RIGHT_POS_STATE; }
 
 // The colour a square shows for its state when its sprite is missing.
-Engine::Color StateColor(int state) {
-    return IsBlindMode() ? ConstDefine::WORD_COLORS_BLIND[state] : ConstDefine::WORD_COLORS[state];
-}
+Engine::Color StateColor(int state) { return ThemePalette::StateColor(state, Theme::Current()); }
 
-Engine::Color TypedLetterColor() { return IsDarkMode() ? ConstDefine::KEYBOARD_DARK_COLOR : Engine::Color::Black(); }
-
-Engine::Color EvaluatedLetterColor(int state) {
-    const bool dark = IsDarkMode();
-    if (state == ConstDefine::NOT_IN_WORD_STATE)
-        return dark ? Line::ABSENT_LETTER_DARK_COLOR : Line::ABSENT_LETTER_LIGHT_COLOR;
-    return dark ? Engine::Color::White() : Engine::Color::Black();
-}
-
-void SetColorKeepingAlpha(Engine::Graphic& graphic, Engine::Color color) {
-    color.a = graphic.color.a;
-    graphic.SetColor(color);
+ColorRole EvaluatedLetterRole(int state) {
+    return state == ConstDefine::NOT_IN_WORD_STATE ? ColorRole::AbsentLetter : ColorRole::FoundLetter;
 }
 
 void SetActive(Engine::Image* image, bool active) {
@@ -207,12 +186,12 @@ void Line::ShowMarks(const std::vector<int>& marks) {
 
 void Line::UpdateWord() {
     EnsureBound();
-    const Engine::Color typed = TypedLetterColor();
+    const Engine::Color typed = Theme::Color(ColorRole::TypedLetter);
     for (int i = 0; i < letterCount; ++i) {
         const bool hasLetter = i < static_cast<int>(mCurWord.size());
         if (Engine::Text* letter = letterSpots[i]) {
             letter->SetText(hasLetter ? std::string(1, mCurWord[i]) : std::string());
-            if (hasLetter) SetColorKeepingAlpha(*letter, typed);
+            if (hasLetter) ThemePaint::Color(letter, typed);
         }
         SetActive(borderes[i], hasLetter);
     }
@@ -230,11 +209,11 @@ void Line::UpdateWordWithoutBorder() {
 
 void Line::Reset() {
     EnsureBound();
-    const Engine::Color typed = TypedLetterColor();
+    const Engine::Color typed = Theme::Color(ColorRole::TypedLetter);
     for (int i = 0; i < letterCount; ++i) {
         if (Engine::Text* letter = letterSpots[i]) {
             letter->SetText(std::string());
-            SetColorKeepingAlpha(*letter, typed);
+            ThemePaint::Color(letter, typed);
             StyleLetterFont(*letter);
         }
         SetBlankSquare(i);
@@ -253,9 +232,7 @@ void Line::Shake() {
 
 void Line::RefreshLetterSquares() {
     EnsureBound();
-    const bool dark = IsDarkMode();
-    const Engine::SpritePtr border =
-        AssetLoader::LoadSprite(dark ? BORDER_DARK_SPRITE : BORDER_LIGHT_SPRITE, Brickfold::BrickfoldConst::Res::ATLAS_GAME);
+    const Engine::SpritePtr border = Theme::LoadSprite(SpriteRole::SquareBorder);
     for (int i = 0; i < letterCount; ++i) {
         if (border && borderes[i] != nullptr) borderes[i]->SetSprite(border);
         const std::string name = GetSquareSpriteName(i);
@@ -264,7 +241,7 @@ void Line::RefreshLetterSquares() {
         } else if (StartsWith(name, "tex_gray")) {
             // Absent letters look the same with colour-blind colours.
             SetSquare(i, PlainSpritesForTheme()[ConstDefine::NOT_IN_WORD_STATE],
-                      ConstDefine::WORD_COLORS[ConstDefine::NOT_IN_WORD_STATE]);
+                      StateColor(ConstDefine::NOT_IN_WORD_STATE));
         } else if (StartsWith(name, "tex_green") || StartsWith(name, "tex_orange")) {
             SetSquareByState(i, ConstDefine::IN_WORD_RIGHT_POS_STATE);
         } else if (StartsWith(name, "tex_yellow") || StartsWith(name, "tex_blue")) {
@@ -275,8 +252,13 @@ void Line::RefreshLetterSquares() {
 
 void Line::RefreshLetterSpots() {
     EnsureBound();
-    for (Engine::Text* letter : letterSpots)
-        if (letter != nullptr) StyleLetterFont(*letter);
+    // A row that has not been submitted shows (or will show) typed letters.
+    const Engine::Color typed = Theme::Color(ColorRole::TypedLetter);
+    for (Engine::Text* letter : letterSpots) {
+        if (letter == nullptr) continue;
+        StyleLetterFont(*letter);
+        if (!mStopUpdate) ThemePaint::Color(letter, typed);
+    }
     if (static_cast<int>(mCurWord.size()) < ConstDefine::WORD_LEN) return;
     const std::vector<int> marks = GameManager::Instance().CompareWord(mCurWord, wordPos, false);
     for (int i = 0; i < letterCount && i < static_cast<int>(marks.size()); ++i)
@@ -294,37 +276,42 @@ void Line::SetSquare(int index, const std::string& spriteName, const Engine::Col
     if (index < static_cast<int>(mSquareSpriteNames.size())) mSquareSpriteNames[index] = spriteName;
     Engine::Image* square = letterSquares[index];
     if (square == nullptr) return;
-    Engine::SpritePtr sprite = AssetLoader::LoadSprite(spriteName, Brickfold::BrickfoldConst::Res::ATLAS_GAME);
+    Engine::SpritePtr sprite = Theme::LoadGameSprite(spriteName);
     // With its sprite the square is drawn as the sprite is; without one, its
     // own colour shows the state.
-    SetColorKeepingAlpha(*square, sprite ? Engine::Color::White() : fallbackColor);
+    ThemePaint::Color(square, sprite ? Theme::Color(ColorRole::SpriteAsDrawn) : fallbackColor);
     square->SetSprite(std::move(sprite));
 }
 
 void Line::SetSquareByState(int index, int state) { SetSquare(index, SpritesForModes()[state], StateColor(state)); }
 
 void Line::SetBlankSquare(int index) {
-    SetSquare(index, BlankSpriteForTheme(), IsDarkMode() ? BLANK_SQUARE_DARK_COLOR : BLANK_SQUARE_LIGHT_COLOR);
+    SetSquare(index, BlankSpriteForTheme(), Theme::Color(ColorRole::BlankSquareWithoutSprite));
 }
 
 void Line::ColorLetterByState(int index, int state) {
-    if (Engine::Text* letter = letterSpots[index]) SetColorKeepingAlpha(*letter, EvaluatedLetterColor(state));
+    ThemePaint::Color(letterSpots[index], EvaluatedLetterRole(state));
 }
 
-void Line::StyleLetterFont(Engine::Text& letter) const { letter.bold = IsDarkMode(); }
+// Letters are bold in the dark theme.
+void Line::StyleLetterFont(Engine::Text& letter) const { letter.bold = Theme::IsDark(); }
 
 const std::array<std::string, 3>& Line::SpritesForModes() const {
-    const bool dark = IsDarkMode();
-    if (IsBlindMode()) return dark ? letterSquareBlindDarkSprites : letterSquareBlindLightSprites;
-    return dark ? letterSquareDarkSprites : letterSquareLightSprites;
+    switch (Theme::Current()) {
+        case ThemeId::Light: break;
+        case ThemeId::Dark: return letterSquareDarkSprites;
+        case ThemeId::ColorBlindLight: return letterSquareBlindLightSprites;
+        case ThemeId::ColorBlindDark: return letterSquareBlindDarkSprites;
+    }
+    return letterSquareLightSprites;
 }
 
 const std::array<std::string, 3>& Line::PlainSpritesForTheme() const {
-    return IsDarkMode() ? letterSquareDarkSprites : letterSquareLightSprites;
+    return Theme::IsDark() ? letterSquareDarkSprites : letterSquareLightSprites;
 }
 
 const std::string& Line::BlankSpriteForTheme() const {
-    return IsDarkMode() ? blankDarkLetterSprite : blankLightLetterSprite;
+    return Theme::IsDark() ? blankDarkLetterSprite : blankLightLetterSprite;
 }
 
 }  // namespace Orvane::UI

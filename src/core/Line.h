@@ -21,13 +21,11 @@
 //   "wordPos"      "LeftTop" | "RightTop" | "LeftBottom" | "RightBottom"
 //                  (default "None": give it, or set it in code)
 //   "letterCount"  squares in the row, default 5
-//   sprite names of the squares by theme and state, defaults:
-//   "blankLightLetterSprite" "tex_white_l",  "blankDarkLetterSprite" "tex_white_d",
-//   "letterSquareLightSprites"      ["tex_gray_l", "tex_yellow_l", "tex_green_l"],
-//   "letterSquareDarkSprites"       ["tex_gray_d", "tex_yellow_d", "tex_green_d"],
-//   "letterSquareBlindLightSprites" ["tex_gray_l", "tex_blue_l", "tex_orange_l"],
-//   "letterSquareBlindDarkSprites"  ["tex_gray_d", "tex_blue_d", "tex_orange_d"]
-//   (by state 0 absent, 1 elsewhere, 2 in place). The theme switch maps a
+//   sprite names of the squares by theme and state (defaults: those of the
+//   theme palette): "blankLightLetterSprite", "blankDarkLetterSprite",
+//   "letterSquareLightSprites", "letterSquareDarkSprites",
+//   "letterSquareBlindLightSprites", "letterSquareBlindDarkSprites"
+//   (lists by state 0 absent, 1 elsewhere, 2 in place). The theme switch maps a
 //   square by the prefix of its sprite name ("tex_white", "tex_gray",
 //   "tex_green"/"tex_orange", "tex_yellow"/"tex_blue"), so names must keep
 //   those prefixes.
@@ -39,8 +37,8 @@
 //
 // Sprites come from the game atlas by name. A sprite that cannot be found
 // is harmless: the square then keeps no sprite and shows its state by its
-// image colour instead (the state colours of ConstDefine; a light or dark
-// blank tone), so the colours stay right with or without the atlas. With a
+// image colour instead (the theme's state colours; a light or dark blank
+// tone), so the colours stay right with or without the atlas. With a
 // sprite the image colour is white and the sprite carries the colour.
 //
 // Which row is current is decided by GameManager: only the current row of
@@ -52,6 +50,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "core/ThemePalette.h"
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
 #include "engine/Math.h"
@@ -76,27 +75,17 @@ public:
     static constexpr int SHAKE_VIBRATO = 12;
     static constexpr float SHAKE_ELASTICITY = 1.0f;
 
-    // Letter colours.
-    static constexpr Engine::Color ABSENT_LETTER_DARK_COLOR{0.55f, 0.55f, 0.55f};
-    static constexpr Engine::Color ABSENT_LETTER_LIGHT_COLOR{0.48235294f, 0.47843137f, 0.47843137f};
-    // Shown by an empty square whose blank sprite is missing.
-    static constexpr Engine::Color BLANK_SQUARE_LIGHT_COLOR{0.9f, 0.91f, 0.93f};
-    static constexpr Engine::Color BLANK_SQUARE_DARK_COLOR{0.2f, 0.2f, 0.22f};
-
-    static constexpr const char* BORDER_DARK_SPRITE = "tex_grid_border_d";
-    static constexpr const char* BORDER_LIGHT_SPRITE = "tex_grid_border_l";
-
     OrvaneGame::WordPos wordPos = OrvaneGame::WordPos::None;
     int letterCount = 5;
     std::string mCurWord;
     std::vector<Engine::Text*> letterSpots;
     std::vector<Engine::Image*> letterSquares;
-    std::string blankLightLetterSprite = "tex_white_l";
-    std::string blankDarkLetterSprite = "tex_white_d";
-    std::array<std::string, 3> letterSquareLightSprites{"tex_gray_l", "tex_yellow_l", "tex_green_l"};
-    std::array<std::string, 3> letterSquareDarkSprites{"tex_gray_d", "tex_yellow_d", "tex_green_d"};
-    std::array<std::string, 3> letterSquareBlindLightSprites{"tex_gray_l", "tex_blue_l", "tex_orange_l"};
-    std::array<std::string, 3> letterSquareBlindDarkSprites{"tex_gray_d", "tex_blue_d", "tex_orange_d"};
+    std::string blankLightLetterSprite = ThemePalette::Sprite(SpriteRole::BlankSquare, ThemeId::Light);
+    std::string blankDarkLetterSprite = ThemePalette::Sprite(SpriteRole::BlankSquare, ThemeId::Dark);
+    std::array<std::string, 3> letterSquareLightSprites = ThemePalette::SquareSprites(ThemeId::Light);
+    std::array<std::string, 3> letterSquareDarkSprites = ThemePalette::SquareSprites(ThemeId::Dark);
+    std::array<std::string, 3> letterSquareBlindLightSprites = ThemePalette::SquareSprites(ThemeId::ColorBlindLight);
+    std::array<std::string, 3> letterSquareBlindDarkSprites = ThemePalette::SquareSprites(ThemeId::ColorBlindDark);
     std::vector<Engine::Image*> borderes;
     bool mStopUpdate = false;
 

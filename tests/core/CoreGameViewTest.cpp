@@ -10,6 +10,7 @@
 #include "app/ConstDefine.h"
 #include "core/CoreGameViewMediator.h"
 #include "core/Line.h"
+#include "core/ThemePalette.h"
 #include "engine/Button.h"
 #include "engine/Toggle.h"
 #include "ui/UIBase.h"
@@ -265,7 +266,7 @@ TEST_F(CoreGameViewTest, TheThemeToggleStoresDarkModeAndReskinsTheScreen) {
     EXPECT_EQ(log.Count({"DarMode开启: True"}), 1u);
     EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_ui_click.mp3"), clicks + 1);
     ExpectColor(screen->bgMask, {0.08f, 0.08f, 0.08f}, "dark background");
-    ExpectColor(screen->horGapLine, ConstDefine::DARK_GAP_LINE_COLOR, "dark gap line");
+    ExpectColor(screen->horGapLine, Orvane::UI::ThemePalette::DARK_GAP_LINE_VISIBLE_COLOR, "dark gap line");
     ExpectColor(screen->keyboardBg, ConstDefine::DARK_KEYBOARD_COLOR, "dark keyboard");
     ExpectColor(screen->keyboardController->FindKey("Q")->GetBackground(), ConstDefine::KEYBOARD_DARK_COLOR,
                 "dark key");

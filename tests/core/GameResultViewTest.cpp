@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "ScreenFixture.h"
+#include "core/ThemePalette.h"
 #include "engine/Button.h"
 
 namespace ScreenTests {
@@ -181,10 +182,10 @@ TEST_F(GameResultViewTest, TheLoseCardTakesTheResultColoursAndMarksOnlyTheUnsolv
         ASSERT_NE(lose->unsolvedMarks[i], nullptr) << i;
         EXPECT_EQ(lose->unsolvedMarks[i]->IsActiveInHierarchy(), i == 3) << i;
     }
-    EXPECT_EQ(lose->bg->GetColor(), GameWinView::BG_LIGHT);
+    EXPECT_EQ(lose->bg->GetColor(), Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::ResultCard, Orvane::UI::ThemeId::Light));
     player->SetDarkMode(true);
     lose->SkinUpdate();
-    EXPECT_EQ(lose->bg->GetColor(), GameWinView::BG_DARK);
+    EXPECT_EQ(lose->bg->GetColor(), Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::ResultCard, Orvane::UI::ThemeId::Dark));
 }
 
 TEST_F(GameResultViewTest, ReviveWaitsForTheAdsAndLeavesTheLoseWindowOpen) {

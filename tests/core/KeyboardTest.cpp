@@ -6,6 +6,7 @@
 
 #include "GameManagerFixture.h"
 #include "app/ConstDefine.h"
+#include "core/ThemePalette.h"
 #include "engine/Template.h"
 
 namespace GameTests {
@@ -175,7 +176,7 @@ TEST_F(KeyboardTest, WithoutMultiColourOnlyGreyedKeysChange) {
     StartDaily();
     Submit("FIGHT");
     EXPECT_EQ(keys["F"]->GetBackground()->GetColor(), ConstDefine::NOT_IN_WORD_COLOR);
-    EXPECT_EQ(keys["F"]->GetLetter()->GetColor(), KeyboardKey::GREYED_LETTER_COLOR);
+    EXPECT_EQ(keys["F"]->GetLetter()->GetColor(), Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::KeyGreyedLetter, Orvane::UI::ThemeId::Light));
     EXPECT_EQ(keys["H"]->GetBackground()->GetColor(), ConstDefine::KEYBOARD_LIGHT_COLOR);
     EXPECT_EQ(keys["H"]->GetLetter()->GetColor(), Engine::Color::Black());
     EXPECT_FALSE(CornersShown("H"));
@@ -187,7 +188,7 @@ TEST_F(KeyboardTest, MultiColourCornersShowEachBoardsStateUntilTheBoardIsSolved)
     player->SetMultiColor(true);
     StartDaily();
     Submit("AMBER");  // A: absent on MOUTH and PLUSH, in place on ABBEY, elsewhere on CRANE
-    const Engine::Color grey = KeyboardKey::EMPTY_CORNER_COLOR;
+    const Engine::Color grey = Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::KeyEmptyCorner, Orvane::UI::ThemeId::Light);
     EXPECT_TRUE(CornersShown("A"));
     EXPECT_EQ(CornerColor("A", WordPos::LeftTop), grey);
     EXPECT_EQ(CornerColor("A", WordPos::RightTop), ConstDefine::IN_WORD_RIGHT_POS);

@@ -5,6 +5,7 @@
 
 #include "GameManagerFixture.h"
 #include "app/ConstDefine.h"
+#include "core/ThemePalette.h"
 #include "engine/Template.h"
 
 namespace GameTests {
@@ -90,7 +91,7 @@ TEST_F(LineTest, AnAcceptedRowIsColouredByItsMarksAndFrozen) {
               (std::vector<std::string>{"tex_yellow_l", "tex_yellow_l", "tex_green_l", "tex_green_l", "tex_gray_l"}));
     // No atlas: the squares show their states by colour.
     for (int i = 0; i < 5; ++i) EXPECT_EQ(SquareColors(row)[i], ConstDefine::WORD_COLORS[BABES_ON_ABBEY[i]]) << i;
-    EXPECT_EQ(LetterColors(row)[4], Line::ABSENT_LETTER_LIGHT_COLOR);
+    EXPECT_EQ(LetterColors(row)[4], Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::AbsentLetter, Orvane::UI::ThemeId::Light));
     EXPECT_EQ(LetterColors(row)[0], Engine::Color::Black());
     for (Engine::Image* border : row->borderes) EXPECT_FALSE(border->GetGameObject()->GetActiveSelf());
     Frame();
@@ -126,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, LineModeTest,
     ::testing::Values(
         ModeCase{false, false, {"tex_yellow_l", "tex_yellow_l", "tex_green_l", "tex_green_l", "tex_gray_l"},
-                 Line::ABSENT_LETTER_LIGHT_COLOR, Engine::Color::Black()},
+                 Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::AbsentLetter, Orvane::UI::ThemeId::Light), Engine::Color::Black()},
         ModeCase{true, false, {"tex_yellow_d", "tex_yellow_d", "tex_green_d", "tex_green_d", "tex_gray_d"},
-                 Line::ABSENT_LETTER_DARK_COLOR, Engine::Color::White()},
+                 Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::AbsentLetter, Orvane::UI::ThemeId::Dark), Engine::Color::White()},
         ModeCase{false, true, {"tex_blue_l", "tex_blue_l", "tex_orange_l", "tex_orange_l", "tex_gray_l"},
-                 Line::ABSENT_LETTER_LIGHT_COLOR, Engine::Color::Black()},
+                 Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::AbsentLetter, Orvane::UI::ThemeId::Light), Engine::Color::Black()},
         ModeCase{true, true, {"tex_blue_d", "tex_blue_d", "tex_orange_d", "tex_orange_d", "tex_gray_d"},
-                 Line::ABSENT_LETTER_DARK_COLOR, Engine::Color::White()}));
+                 Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::AbsentLetter, Orvane::UI::ThemeId::Dark), Engine::Color::White()}));
 
 TEST_F(LineTest, ThemeChangeRemapsSquaresByTheirSpriteNames) {
     StartDaily();
@@ -151,10 +152,10 @@ TEST_F(LineTest, ThemeChangeRemapsSquaresByTheirSpriteNames) {
     Retheme();
     EXPECT_EQ(SpriteNames(row),
               (std::vector<std::string>{"tex_blue_d", "tex_blue_d", "tex_orange_d", "tex_orange_d", "tex_gray_d"}));
-    EXPECT_EQ(LetterColors(row)[4], Line::ABSENT_LETTER_DARK_COLOR);
+    EXPECT_EQ(LetterColors(row)[4], Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::AbsentLetter, Orvane::UI::ThemeId::Dark));
     EXPECT_EQ(LetterColors(row)[0], Engine::Color::White());
     EXPECT_EQ(blank->GetSquareSpriteName(0), "tex_white_d");
-    EXPECT_EQ(SquareColors(blank)[0], Line::BLANK_SQUARE_DARK_COLOR);
+    EXPECT_EQ(SquareColors(blank)[0], Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::BlankSquareWithoutSprite, Orvane::UI::ThemeId::Dark));
     EXPECT_TRUE(row->letterSpots[0]->bold);
 }
 
@@ -167,7 +168,7 @@ TEST_F(LineTest, ThemeChangeKeepsTypedColoursUntilAWholeWordIsTyped) {
 
     Type("S");
     Retheme();
-    EXPECT_EQ(LetterColors(row)[4], Line::ABSENT_LETTER_LIGHT_COLOR) << "five letters take evaluation colours";
+    EXPECT_EQ(LetterColors(row)[4], Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::AbsentLetter, Orvane::UI::ThemeId::Light)) << "five letters take evaluation colours";
     EXPECT_EQ(row->GetSquareSpriteName(0), "tex_white_l") << "the squares stay blank";
     Frame();
     EXPECT_EQ(LetterColors(row)[4], Engine::Color::Black()) << "the next frame redraws the typed text";

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Orvane::UI {
+
+// What a colour is for on the game's screens. The palette holds one colour
+// per role and theme; code asks by role, never by value.
+enum class ColorRole {
+    // The tint of a sprite drawn as its picture is.
+    SpriteAsDrawn,
+    // The game screen.
+    ScreenBackground,
+    ScreenBackgroundAtCreation,  // the background before the first re-skin
+    GapLine,                     // the lines between the four boards
+    KeyboardPanel,
+    BackToMapButton,
+    EventCaption,
+    ModeButtonSelected,
+    ModeButtonSelectedText,
+    ModeButtonOther,
+    ModeButtonOtherText,
+    TipBubble,                   // the tint of the tip bubble's sprite
+    TipBubbleWithoutSprite,
+    TipText,
+    AnswerBubble,
+    AnswerBubbleWithoutSprite,
+    AnswerText,
+    // Keys.
+    KeyBackground,
+    KeyLetter,
+    KeyEmptyCorner,
+    KeyGreyedLetter,
+    KeyMarkedLetter,
+    KeyLetterOutline,
+    // Letter states: squares without their sprites and key corner marks.
+    AbsentState,
+    ElsewhereState,
+    InPlaceState,
+    // Guess rows.
+    TypedLetter,
+    AbsentLetter,
+    FoundLetter,
+    BlankSquareWithoutSprite,
+    // The win and lose windows.
+    ResultCard,
+    ResultBiasBar,
+    ResultGuessInfo,
+    SolvedPlateWithoutSprite,
+    UnsolvedPlateWithoutSprite,
+};
+inline constexpr size_t COLOR_ROLE_COUNT = static_cast<size_t>(ColorRole::UnsolvedPlateWithoutSprite) + 1;
+
+// What a sprite of the game atlas is for. Themed sprites come in a light and
+// a dark version (names ending in "_l" and "_d"); some also differ in
+// colour-blind mode.
+enum class SpriteRole {
+    BlankSquare,
+    AbsentSquare,
+    ElsewhereSquare,
+    InPlaceSquare,
+    SquareBorder,
+    KeyShape,
+    SettingIcon,
+    StatisticsIcon,
+    SkipIcon,
+    Bubble,  // the answer labels and the tip bubble
+    ResultTitleRibbon,
+    ResultInfoBar,
+    SolvedPlate,
+    UnsolvedPlate,
+};
+inline constexpr size_t SPRITE_ROLE_COUNT = static_cast<size_t>(SpriteRole::UnsolvedPlate) + 1;
+
+}  // namespace Orvane::UI
