@@ -18,7 +18,6 @@
 #include "core/Line.h"
 #include "core/Theme.h"
 #include "core/ThemePaint.h"
-#include "core/ViewElements.h"
 #include "engine/Button.h"
 #include "engine/Display.h"
 #include "engine/Ease.h"
@@ -57,7 +56,8 @@ constexpr float BOARD_FIT_MARGIN = 20;
 constexpr float VERT_GAP_LINE_WIDTH = 6;
 constexpr float VERT_GAP_LINE_SHORTFALL = 15;
 
-Engine::RectTransform* RectOf(Engine::GameObject* object) { return object != nullptr ? &object->Rect() : nullptr; }
+// The boards' object names, in board order.
+constexpr const char* BOARD_NAMES[] = {"leftTop", "rightTop", "leftBottom", "rightBottom"};
 
 void SetActive(Engine::Component* component, bool active) {
     if (component != nullptr && component->GetGameObject() != nullptr) component->GetGameObject()->SetActive(active);
@@ -89,71 +89,57 @@ Brickfold::Scripts::Proxies::UserProxy* Player() { return Brickfold::Scripts::Ge
 
 // ---- creation ----------------------------------------------------------------
 
+CoreGameView::CoreGameView() {
+    uiType = UIType::GameUI;
+    BindElement(vertGapLine, "textZone/vertGapLine");
+    BindElement(horGapLine, "textZone/horGapLine");
+    BindElement(topBound, "topBound");
+    BindElement(bottomBound, "keyboardBg/bottomBound");
+    BindElement(textZone, "textZone");
+    const std::pair<Engine::RectTransform**, std::vector<Line*>*> boards[] = {
+        {&leftTop, &leftTopLines}, {&rightTop, &rightTopLines}, {&leftBottom, &leftBottomLines},
+        {&rightBottom, &rightBottomLines}};
+    Engine::Image** answers[] = {&leftTopAnswer, &rightTopAnswer, &leftBottomAnswer, &rightBottomAnswer};
+    Engine::Text** answerTexts[] = {&leftTopText, &rightTopText, &leftBottomText, &rightBottomText};
+    for (size_t i = 0; i < OrvaneGame::BOARD_ORDER.size(); ++i) {
+        const std::string board = std::string("textZone/") + BOARD_NAMES[i];
+        BindElement(*boards[i].first, board);
+        BindElements(*boards[i].second, board, ConstDefine::MAX_GUESS_COUNT);
+        BindElement(*answers[i], board + "Answer");
+        BindElement(*answerTexts[i], board + "Answer/" + BOARD_NAMES[i] + "Text");
+    }
+    BindElement(keyboardBg, "keyboardBg");
+    BindElement(keyboardController, "keyboardBg/keyboardController");
+    BindElement(tipsBg, "tipsBg");
+    BindElement(tipsText, "tipsBg/tipsText");
+    BindElement(theme, "theme");
+    BindElement(skip, "skip");
+    BindElement(normalNode, "normalNode");
+    BindElement(setting, "normalNode/setting");
+    BindElement(settting_Img, "normalNode/setting/settting_Img");
+    BindElement(settingRedTip1, "normalNode/setting/settingRedTip1");
+    BindElement(statistics, "normalNode/statistics");
+    BindElement(statistics_Img, "normalNode/statistics/statistics_Img");
+    BindElement(eventNode, "eventNode");
+    BindElement(eventSetting, "eventNode/eventSetting");
+    BindElement(settingRedTip2, "eventNode/eventSetting/settingRedTip2");
+    BindElement(backLevelBtn, "eventNode/backLevelBtn");
+    BindElement(eventInfo, "eventNode/eventInfo");
+    BindElement(dailyBtn, "dailyBtn");
+    BindElement(dailyBtn_Img, "dailyBtn/dailyBtn_Img");
+    BindElement(dailyBtnText, "dailyBtn/dailyBtnText");
+    BindElement(dailyRedPoint_Img, "dailyBtn/dailyRedPoint_Img");
+    BindElement(practiceBtn, "practiceBtn");
+    BindElement(practiceBtn_Img, "practiceBtn/practiceBtn_Img");
+    BindElement(practiceBtnText, "practiceBtn/practiceBtnText");
+    BindElement(eventEntry, "eventEntry");
+    BindElement(eventRedTip, "eventEntry/eventRedTip");
+}
+
 void CoreGameView::OnInit() {
-    BindElements();
     AdaptToTallScreen();
     if (bgMask != nullptr) bgMask->SetColor(Theme::Color(ColorRole::ScreenBackgroundAtCreation));
     HandOverKeyboardAndRows();
-}
-
-void CoreGameView::BindElements() {
-    if (mElementsBound) return;
-    mElementsBound = true;
-    ResolveElements();
-    ViewElements elements(GetGameObject(), UI_CLASS_NAME);
-    vertGapLine = elements.Find<Engine::Image>("vertGapLine");
-    horGapLine = elements.Find<Engine::Image>("horGapLine");
-    leftTop = RectOf(elements.FindObject("leftTop"));
-    rightTop = RectOf(elements.FindObject("rightTop"));
-    leftBottom = RectOf(elements.FindObject("leftBottom"));
-    rightBottom = RectOf(elements.FindObject("rightBottom"));
-    leftTopAnswer = elements.Find<Engine::Image>("leftTopAnswer");
-    rightTopAnswer = elements.Find<Engine::Image>("rightTopAnswer");
-    leftBottomAnswer = elements.Find<Engine::Image>("leftBottomAnswer");
-    rightBottomAnswer = elements.Find<Engine::Image>("rightBottomAnswer");
-    leftTopText = elements.Find<Engine::Text>("leftTopText");
-    rightTopText = elements.Find<Engine::Text>("rightTopText");
-    leftBottomText = elements.Find<Engine::Text>("leftBottomText");
-    rightBottomText = elements.Find<Engine::Text>("rightBottomText");
-    leftTopLines = elements.FindAllBelow<Line>("leftTop");
-    rightTopLines = elements.FindAllBelow<Line>("rightTop");
-    leftBottomLines = elements.FindAllBelow<Line>("leftBottom");
-    rightBottomLines = elements.FindAllBelow<Line>("rightBottom");
-    for (auto [lines, name] : {std::pair{&leftTopLines, "leftTopLines"}, std::pair{&rightTopLines, "rightTopLines"},
-                               std::pair{&leftBottomLines, "leftBottomLines"},
-                               std::pair{&rightBottomLines, "rightBottomLines"}})
-        if (lines->size() != static_cast<size_t>(ConstDefine::MAX_GUESS_COUNT)) elements.MarkMissing(name);
-    keyboardController = elements.Find<KeyboardController>("keyboardController");
-    tipsText = elements.Find<Engine::Text>("tipsText");
-    tipsBg = elements.Find<Engine::Image>("tipsBg");
-    theme = elements.Find<Engine::Toggle>("theme");
-    setting = elements.Find<Engine::Button>("setting");
-    eventSetting = elements.Find<Engine::Button>("eventSetting");
-    statistics = elements.Find<Engine::Button>("statistics");
-    skip = elements.Find<Engine::Button>("skip");
-    dailyBtn = elements.Find<Engine::Button>("dailyBtn");
-    practiceBtn = elements.Find<Engine::Button>("practiceBtn");
-    dailyBtn_Img = elements.Find<Engine::Image>("dailyBtn_Img");
-    practiceBtn_Img = elements.Find<Engine::Image>("practiceBtn_Img");
-    dailyBtnText = elements.Find<Engine::Text>("dailyBtnText");
-    practiceBtnText = elements.Find<Engine::Text>("practiceBtnText");
-    dailyRedPoint_Img = elements.Find<Engine::Image>("dailyRedPoint_Img");
-    settting_Img = elements.Find<Engine::Image>("settting_Img");
-    statistics_Img = elements.Find<Engine::Image>("statistics_Img");
-    topBound = RectOf(elements.FindObject("topBound"));
-    bottomBound = RectOf(elements.FindObject("bottomBound"));
-    textZone = RectOf(elements.FindObject("textZone"));
-    keyboardBg = elements.Find<Engine::Image>("keyboardBg");
-    eventEntry = elements.Find<Engine::Button>("eventEntry");
-    normalNode = elements.FindObject("normalNode");
-    eventNode = elements.FindObject("eventNode");
-    backLevelBtn = elements.Find<Engine::Button>("backLevelBtn");
-    settingRedTip1 = elements.FindObject("settingRedTip1");
-    settingRedTip2 = elements.FindObject("settingRedTip2");
-    eventRedTip = elements.FindObject("eventRedTip");
-    eventInfo = elements.Find<Engine::Text>("eventInfo");
-    elements.LogMissing();
-    mMissingElements = elements.GetMissing();
 }
 
 bool CoreGameView::IsTallScreen() {

@@ -27,9 +27,9 @@ class Line;
 // elements. Its mediator connects the buttons to the game; the view draws.
 //
 // Every element is an object of the template named after its field
-// ("dailyBtn", "leftTopText" ...), found by name anywhere below the window
-// object when the window is created. Rows are the Line components below each
-// board in hierarchy order (top row first).
+// ("dailyBtn", "leftTopText" ...), bound by its path when the window is
+// created. Rows are the Line components below each board in hierarchy order
+// (top row first).
 class CoreGameView : public UIWindowBase {
 public:
     static constexpr const char* UI_CLASS_NAME = "Orvane.UI.CoreGameView";
@@ -94,10 +94,11 @@ public:
     Engine::GameObject* eventRedTip = nullptr;
     Engine::Text* eventInfo = nullptr;
 
-    CoreGameView() { uiType = UIType::GameUI; }
+    // Declares the elements.
+    CoreGameView();
 
-    // Finds the elements, adapts to tall screens, paints the background and
-    // hands the keyboard and the rows to the game.
+    // Adapts to tall screens, paints the background and hands the keyboard
+    // and the rows to the game.
     void OnInit() override;
     // The refresh steps: board fit, answer labels next frame, event
     // elements, red dots, theme toggle, mode and skip buttons, music, tips.
@@ -135,12 +136,6 @@ public:
     // Puts the answer labels at the outer corners of the board area.
     void PlaceAnswerLabels();
 
-    // Finds the elements by name, once (the mediator, registered before
-    // the window's own initialisation, may ask first).
-    void BindElements();
-    // Names of the elements the template lacked when the window was created.
-    const std::vector<std::string>& GetMissingElements() const { return mMissingElements; }
-
     // The four answer labels in board order.
     std::vector<Engine::Image*> AnswerLabels() const;
     std::vector<Engine::Text*> AnswerTexts() const;
@@ -148,8 +143,6 @@ public:
 private:
     static bool IsTallScreen();
 
-    std::vector<std::string> mMissingElements;
-    bool mElementsBound = false;
     void AdaptToTallScreen();
     void HandOverKeyboardAndRows();
     void RefreshEventElements();

@@ -64,7 +64,6 @@ void CoreGameViewMediator::HandleNotification(const Notification& notification) 
 void CoreGameViewMediator::OnRegister() {
     CoreGameView* view = GetView();
     if (view == nullptr) return;
-    view->BindElements();
     auto onTap = [this](Engine::Button* button, void (CoreGameViewMediator::*action)()) {
         mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(button).Subscribe(
             [this, action](const Engine::Unit&) { (this->*action)(); });

@@ -17,7 +17,6 @@ GameLoseView* GameLoseViewMediator::GetView() const { return GetViewComponentAs<
 void GameLoseViewMediator::OnRegister() {
     GameLoseView* view = GetView();
     if (view == nullptr) return;
-    view->BindElements();
     mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->reviveBtn).Subscribe(
         [this](const Engine::Unit&) { OnReviveClick(); });
     mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->nextWordBtn).Subscribe(

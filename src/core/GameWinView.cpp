@@ -5,10 +5,8 @@
 #include "app/NotiName.h"
 #include "content/BrickfoldConst.h"
 #include "core/GameManager.h"
-#include "core/GameResultPlates.h"
-#include "core/ThemePaint.h"
 #include "core/GameWinViewMediator.h"
-#include "core/ViewElements.h"
+#include "core/ThemePaint.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -16,7 +14,6 @@
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
 #include "ui/UIClassRegistry.h"
-#include "ui/UIHelper.h"
 
 namespace Orvane::UI {
 
@@ -36,39 +33,18 @@ void SetText(Engine::Text* text, const std::string& value) {
 
 }  // namespace
 
-void GameWinView::OnInit() { BindElements(); }
-
-void GameWinView::BindElements() {
-    if (mElementsBound) return;
-    mElementsBound = true;
-    ResolveElements();
-    ViewElements elements(GetGameObject(), UI_CLASS_NAME);
-    title = elements.Find<Engine::Text>("title");
-    leftTopText = elements.Find<Engine::Text>("leftTopText");
-    rightTopText = elements.Find<Engine::Text>("rightTopText");
-    leftBottomText = elements.Find<Engine::Text>("leftBottomText");
-    rightBottomText = elements.Find<Engine::Text>("rightBottomText");
-    leftTopImage = elements.Find<Engine::Image>("leftTopImage");
-    rightTopImage = elements.Find<Engine::Image>("rightTopImage");
-    leftBottomImage = elements.Find<Engine::Image>("leftBottomImage");
-    rightBottomImage = elements.Find<Engine::Image>("rightBottomImage");
-    leftTopNumText = elements.Find<Engine::Text>("leftTopNumText");
-    rightTopNumText = elements.Find<Engine::Text>("rightTopNumText");
-    leftBottomNumText = elements.Find<Engine::Text>("leftBottomNumText");
-    rightBottomNumText = elements.Find<Engine::Text>("rightBottomNumText");
-    share = elements.Find<Engine::Button>("share");
-    nextWordBtn = elements.Find<Engine::Button>("nextWordBtn");
-    nextWordBtnText = elements.Find<Engine::Text>("nextWordBtnText");
-    guessInfo = elements.Find<Engine::Text>("guessInfo");
-    vfx = elements.FindObject("vfx");
-    bg = elements.Find<Engine::Image>("bg");
-    biasBar = elements.Find<Engine::Image>("biasBar");
-    titleBg = elements.Find<Engine::Image>("titleBg");
-    guessInfoBg = elements.Find<Engine::Image>("guessInfoBg");
-    allImages.clear();
-    if (Engine::GameObject* self = GetGameObject()) self->GetComponentsInChildren(allImages, true);
-    elements.LogMissing();
-    mMissingElements = elements.GetMissing();
+GameWinView::GameWinView() {
+    BindElement(title, "uiRoot/title");
+    Engine::Text** words[] = {&leftTopText, &rightTopText, &leftBottomText, &rightBottomText};
+    for (size_t i = 0; i < std::size(BOARD_NAMES); ++i)
+        BindElement(*words[i], std::string("uiRoot/") + BOARD_NAMES[i] + "Image/" + BOARD_NAMES[i] + "Text");
+    BindElement(share, "uiRoot/share");
+    BindElement(nextWordBtnText, "uiRoot/nextWordBtn/nextWordBtnText");
+    BindElement(guessInfoBg, "uiRoot/guessInfoBg");
+    BindElement(guessInfo, "uiRoot/guessInfoBg/guessInfo");
+    BindElement(vfx, "uiRoot/vfx");
+    BindElement(biasBar, "uiRoot/biasBar");
+    BindElement(titleBg, "uiRoot/titleBg");
 }
 
 void GameWinView::OnOpen() {
@@ -91,7 +67,7 @@ void GameWinView::ShowResult() {
 
     const std::vector<Engine::Text*> words = WordTexts();
     for (size_t i = 0; i < words.size(); ++i) SetText(words[i], game.GetWord(OrvaneGame::BOARD_ORDER[i]));
-    GameResultPlates::Fill(Plates(), NumTexts());
+    ShowBoardResults();
 
     if (solved == 4) LogManager::Log("RateController is not built yet: no rating prompt");
     SetText(nextWordBtnText, game.GetGameMode() == GameMode::Daily ? PRACTICE_MODE : NEXT_WORD);
@@ -114,14 +90,9 @@ void GameWinView::OnClose() {
 }
 
 void GameWinView::SkinUpdate() {
-    ThemePaint::Color(bg, ColorRole::ResultCard);
+    GameResultViewBase::SkinUpdate();
     ThemePaint::Color(biasBar, ColorRole::ResultBiasBar);
     ThemePaint::Color(guessInfo, ColorRole::ResultGuessInfo);
-    UIHelper::ChangeImages(allImages);
-    ApplyRibbonAndInfoBarSprites();
-}
-
-void GameWinView::ApplyRibbonAndInfoBarSprites() {
     ThemePaint::Sprite(titleBg, SpriteRole::ResultTitleRibbon);
     ThemePaint::Sprite(guessInfoBg, SpriteRole::ResultInfoBar);
 }
@@ -137,14 +108,6 @@ const char* GameWinView::TitleFor(int correctWordNum) {
 
 std::vector<Engine::Text*> GameWinView::WordTexts() const {
     return {leftTopText, rightTopText, leftBottomText, rightBottomText};
-}
-
-std::vector<Engine::Image*> GameWinView::Plates() const {
-    return {leftTopImage, rightTopImage, leftBottomImage, rightBottomImage};
-}
-
-std::vector<Engine::Text*> GameWinView::NumTexts() const {
-    return {leftTopNumText, rightTopNumText, leftBottomNumText, rightBottomNumText};
 }
 
 }  // namespace Orvane::UI

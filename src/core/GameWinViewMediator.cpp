@@ -23,7 +23,6 @@ GameWinView* GameWinViewMediator::GetView() const { return GetViewComponentAs<Ga
 void GameWinViewMediator::OnRegister() {
     GameWinView* view = GetView();
     if (view == nullptr) return;
-    view->BindElements();
     mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->share).Subscribe(
         [this](const Engine::Unit&) { OnShareClick(); });
     mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->nextWordBtn).Subscribe(

@@ -82,6 +82,9 @@ UIWindowBase* UIManager::CreateUIWindow(const std::string& uiClassName) {
         Engine::GameObject::Destroy(object);
         return nullptr;
     }
+    // The mediator made on OnInit finds the window's elements bound.
+    ui->SetUIClassName(uiClassName);
+    ui->BindTemplateElements();
     UISystemEvent::Dispatch(ui, UIEvent::OnInit);
     ui->windowStatus = WindowStatus::Create;
     ui->InitWindow(uiClassName);

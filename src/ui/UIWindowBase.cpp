@@ -17,6 +17,7 @@ namespace Orvane::UI {
 
 void UIWindowBase::InitWindow(const std::string& uiClassName) {
     if (!uiClassName.empty()) SetUIClassName(uiClassName);
+    BindTemplateElements();
     OnInit();
 }
 
@@ -156,29 +157,32 @@ void UIWindowBase::ReadTemplateFields(const Engine::JsonFields& fields) {
     cameraKey = fields.GetString("cameraKey", cameraKey);
     uiType = ReadUIType(fields, uiType);
     posZ = fields.GetFloat("posZ", posZ);
-    mElementPaths = {fields.GetString("bgMask"), fields.GetString("uiRoot"), fields.GetString("topRectTrans"),
-                     fields.GetString("midRectTrans")};
-    mElementsPending = true;
+    // The base's own elements, bound with the screen's.
+    if (const std::string path = fields.GetString("bgMask"); !path.empty()) BindElement(bgMask, path);
+    if (const std::string path = fields.GetString("uiRoot"); !path.empty()) BindElement(uiRoot, path);
+    if (const std::string path = fields.GetString("topRectTrans"); !path.empty()) BindElement(topRectTrans, path);
+    if (const std::string path = fields.GetString("midRectTrans"); !path.empty()) BindElement(midRectTrans, path);
 }
 
-void UIWindowBase::ResolveElements() {
-    if (!mElementsPending || GetGameObject() == nullptr) return;
-    mElementsPending = false;
+void UIWindowBase::AddBinding(std::string path, Binder bind) {
+    mBindings.push_back({std::move(path), std::move(bind)});
+}
+
+void UIWindowBase::BindTemplateElements() {
+    if (mElementsBound || GetGameObject() == nullptr) return;
+    mElementsBound = true;
     Engine::GameObject& self = *GetGameObject();
-    auto find = [&self](const std::string& path) -> Engine::GameObject* {
-        if (path.empty()) return nullptr;
-        Engine::GameObject* found = self.Find(path);
-        if (found == nullptr) OrvaneLog::LogWarning("UIWindowBase: no element ", path, " in ", self.GetPath());
-        return found;
-    };
-    if (Engine::GameObject* mask = find(mElementPaths.bgMask)) bgMask = mask->GetComponent<Engine::Image>();
-    if (Engine::GameObject* root = find(mElementPaths.uiRoot)) uiRoot = root;
-    if (Engine::GameObject* top = find(mElementPaths.topRectTrans)) topRectTrans = &top->Rect();
-    if (Engine::GameObject* mid = find(mElementPaths.midRectTrans)) midRectTrans = &mid->Rect();
+    mMissingElements.clear();
+    for (const ElementBinding& binding : mBindings) {
+        if (const char* problem = binding.bind(self.Find(binding.path))) {
+            mMissingElements.push_back(binding.path + ": " + problem);
+            OrvaneLog::LogError(ToString(), ": template element \"", binding.path, "\" ", problem);
+        }
+    }
 }
 
 void UIWindowBase::OnEnable() {
-    ResolveElements();
+    BindTemplateElements();
     mShownFrame = Engine::Scheduler::Main().GetFrameCount();
 }
 

@@ -64,7 +64,7 @@ TEST_F(CoreGameViewTest, OpeningTheScreenBindsEveryElementAndHandsTheBoardsToThe
     EXPECT_EQ(Game().allLetterKeys.size(), 26u);
     EXPECT_NE(screen->keyboardController->FindKey("Enter"), nullptr);
     EXPECT_NE(screen->keyboardController->FindKey("Backspace"), nullptr);
-    EXPECT_EQ(log.Count({"template lacks"}), 0u);
+    EXPECT_EQ(log.Count({"template element"}), 0u);
 }
 
 TEST_F(CoreGameViewTest, TheReferenceLayoutKeepsBoardsKeysAndButtonsApartAndOnScreen) {

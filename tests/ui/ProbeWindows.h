@@ -10,6 +10,7 @@
 
 #include "app/Mediator.h"
 #include "app/Notification.h"
+#include "engine/Text.h"
 #include "ui/UIWindowBase.h"
 
 namespace UITest {
@@ -26,8 +27,12 @@ public:
     static constexpr const char* UI_CLASS_NAME = "Orvane.UI.ProbeWindow";
     static constexpr const char* PREFAB = "Assets/Game/GameRes/Prefabs/UI/prefab_probe_window.prefab";
 
+    Engine::Text* label = nullptr;
     int openCount = 0;
     int skinCount = 0;
+
+    ProbeWindow() { BindElement(label, "uiRoot/label"); }
+    void OnInit() override { Journal().push_back(std::string("ProbeWindow.OnInit label ") + (label ? "bound" : "null")); }
     bool throwOnClose = false;
     std::vector<Orvane::UI::UIObjects> refreshes;
 
@@ -50,6 +55,12 @@ public:
     static constexpr const char* PING = "probe.ping";
 
     explicit ProbeWindowMediator(ProbeWindow* view) : Mediator(NAME, view) {}
+
+    void OnRegister() override {
+        const ProbeWindow* view = GetViewComponentAs<ProbeWindow>();
+        Journal().push_back(std::string("ProbeWindowMediator.OnRegister label ") +
+                            (view != nullptr && view->label != nullptr ? "bound" : "null"));
+    }
 
     std::vector<std::string> ListNotificationInterests() const override { return {PING}; }
     void HandleNotification(const Orvane::Notification& notification) override {

@@ -67,7 +67,11 @@ TEST_F(UIManagerTest, LifecycleRunsInOrderAndStatusFollowsIt) {
     SettleAnimations();
     EXPECT_EQ(ui->windowStatus, Status::Close);
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"event6", "event0", "ProbeWindow.OnOpen", "event1", "event9",
+    // The template's elements are bound before the mediator and the window's
+    // own init run.
+    EXPECT_EQ(journal, (std::vector<std::string>{"ProbeWindowMediator.OnRegister label bound", "event6",
+                                                 "ProbeWindow.OnInit label bound", "event0", "ProbeWindow.OnOpen",
+                                                 "event1", "event9",
                                                  "event10", "opened callback", "event11", "event12", "event2",
                                                  "ProbeWindow.OnClose", "event3"}));
 }
