@@ -6,7 +6,6 @@
 #include "app/LogManager.h"
 #include "app/NotiName.h"
 #include "content/BrickfoldConst.h"
-#include "content/OrvaneAPIExtension.h"
 #include "core/CoreGameView.h"
 #include "core/GameManager.h"
 #include "core/Theme.h"
@@ -22,9 +21,7 @@ using Brickfold::Scripts::NotiName;
 using OrvaneGame::GameManager;
 using OrvaneGame::GameMode;
 
-CoreGameViewMediator::CoreGameViewMediator(CoreGameView* view) : Mediator(NAME, view) {}
-
-CoreGameView* CoreGameViewMediator::GetView() const { return GetViewComponentAs<CoreGameView>(); }
+CoreGameViewMediator::CoreGameViewMediator(CoreGameView* view) : WindowMediator(NAME, view) {}
 
 std::vector<std::string> CoreGameViewMediator::ListNotificationInterests() const {
     return {NotiName::UPDATE_TIPS_TEXT,
@@ -61,30 +58,22 @@ void CoreGameViewMediator::HandleNotification(const Notification& notification) 
     }
 }
 
-void CoreGameViewMediator::OnRegister() {
-    CoreGameView* view = GetView();
-    if (view == nullptr) return;
-    auto onTap = [this](Engine::Button* button, void (CoreGameViewMediator::*action)()) {
-        mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(button).Subscribe(
-            [this, action](const Engine::Unit&) { (this->*action)(); });
-    };
-    onTap(view->setting, &CoreGameViewMediator::OnSettingClick);
-    onTap(view->eventSetting, &CoreGameViewMediator::OnSettingClick);
-    onTap(view->statistics, &CoreGameViewMediator::OnStatisticsClick);
-    onTap(view->skip, &CoreGameViewMediator::OnSkipClick);
-    onTap(view->dailyBtn, &CoreGameViewMediator::OnDailyClick);
-    onTap(view->practiceBtn, &CoreGameViewMediator::OnPracticeClick);
-    onTap(view->eventEntry, &CoreGameViewMediator::OnEventEntryClick);
-    onTap(view->backLevelBtn, &CoreGameViewMediator::OnBackLevelClick);
-    if (view->theme != nullptr) {
-        mSubscriptions += view->theme->OnValueChanged().Subscribe([this](const bool& on) { OnThemeValueChanged(on); });
+void CoreGameViewMediator::ConnectView(CoreGameView& view) {
+    OnTap(view.setting, [this] { OnSettingClick(); });
+    OnTap(view.eventSetting, [this] { OnSettingClick(); });
+    OnTap(view.statistics, [this] { OnStatisticsClick(); });
+    OnTap(view.skip, [this] { OnSkipClick(); });
+    OnTap(view.dailyBtn, [this] { OnDailyClick(); });
+    OnTap(view.practiceBtn, [this] { OnPracticeClick(); });
+    OnTap(view.eventEntry, [this] { OnEventEntryClick(); });
+    OnTap(view.backLevelBtn, [this] { OnBackLevelClick(); });
+    if (view.theme != nullptr) {
+        mSubscriptions += view.theme->OnValueChanged().Subscribe([this](const bool& on) { OnThemeValueChanged(on); });
         // A toggle stream reports the toggle's state when it is subscribed;
         // that first value is only the starting point.
-        OnThemeValueChanged(view->theme->GetIsOn());
+        OnThemeValueChanged(view.theme->GetIsOn());
     }
 }
-
-void CoreGameViewMediator::OnRemove() { mSubscriptions.Dispose(); }
 
 void CoreGameViewMediator::OnSettingClick() { LogManager::Log("SettingViewUI is not built yet"); }
 

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Mediator.h"
-#include "engine/SubscriptionBag.h"
+#include "ui/WindowMediator.h"
 
 namespace Orvane::UI {
 
@@ -12,7 +11,7 @@ class CoreGameView;
 
 // Connects the game screen's buttons to the game and to other windows, and
 // updates the screen on the notifications it lists.
-class CoreGameViewMediator : public Mediator {
+class CoreGameViewMediator : public WindowMediator<CoreGameView> {
 public:
     static constexpr const char* NAME = "CoreGameViewMediator";
 
@@ -22,16 +21,11 @@ public:
 
     explicit CoreGameViewMediator(CoreGameView* view);
 
-    CoreGameView* GetView() const;
-
     // "update.tips.text", "update.mode.btn", "update.skip.btn",
     // "update.enter.delete.btn.pos", "update.award.tips",
     // "update.event.tips", "update.main.theme.state".
     std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const Notification& notification) override;
-    // Subscribes to the buttons and the theme toggle.
-    void OnRegister() override;
-    void OnRemove() override;
 
     // The button actions (each tap also plays the click sound).
     void OnSettingClick();
@@ -44,8 +38,9 @@ public:
     // A value reported by the theme toggle.
     void OnThemeValueChanged(bool darkMode);
 
-private:
-    Engine::SubscriptionBag mSubscriptions;
+protected:
+    // Subscribes to the buttons and the theme toggle.
+    void ConnectView(CoreGameView& view) override;
 };
 
 }  // namespace Orvane::UI

@@ -1,7 +1,6 @@
 #include "core/GameLoseViewMediator.h"
 
 #include "app/LogManager.h"
-#include "content/OrvaneAPIExtension.h"
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
@@ -10,20 +9,12 @@
 
 namespace Orvane::UI {
 
-GameLoseViewMediator::GameLoseViewMediator(GameLoseView* view) : Mediator(NAME, view) {}
+GameLoseViewMediator::GameLoseViewMediator(GameLoseView* view) : WindowMediator(NAME, view) {}
 
-GameLoseView* GameLoseViewMediator::GetView() const { return GetViewComponentAs<GameLoseView>(); }
-
-void GameLoseViewMediator::OnRegister() {
-    GameLoseView* view = GetView();
-    if (view == nullptr) return;
-    mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->reviveBtn).Subscribe(
-        [this](const Engine::Unit&) { OnReviveClick(); });
-    mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->nextWordBtn).Subscribe(
-        [this](const Engine::Unit&) { OnGiveUpClick(); });
+void GameLoseViewMediator::ConnectView(GameLoseView& view) {
+    OnTap(view.reviveBtn, [this] { OnReviveClick(); });
+    OnTap(view.nextWordBtn, [this] { OnGiveUpClick(); });
 }
-
-void GameLoseViewMediator::OnRemove() { mSubscriptions.Dispose(); }
 
 void GameLoseViewMediator::OnReviveClick() {
     // The revive itself (GameManager::GameRevive) is the reward of a watched

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "app/Mediator.h"
-#include "engine/SubscriptionBag.h"
+#include "ui/WindowMediator.h"
 
 namespace Orvane::UI {
 
 class GameLoseView;
 
 // The lose window's buttons: revive and give up.
-class GameLoseViewMediator : public Mediator {
+class GameLoseViewMediator : public WindowMediator<GameLoseView> {
 public:
     static constexpr const char* NAME = "GameLoseViewMediator";
 
     explicit GameLoseViewMediator(GameLoseView* view);
-
-    GameLoseView* GetView() const;
-
-    void OnRegister() override;
-    void OnRemove() override;
 
     // The revive needs a rewarded ad, which is not built yet: writes a debug
     // line and leaves the window open.
@@ -26,8 +20,8 @@ public:
     // closes this one.
     void OnGiveUpClick();
 
-private:
-    Engine::SubscriptionBag mSubscriptions;
+protected:
+    void ConnectView(GameLoseView& view) override;
 };
 
 }  // namespace Orvane::UI

@@ -5,7 +5,6 @@
 #include "app/GameTypes.h"
 #include "app/LogManager.h"
 #include "app/NotiName.h"
-#include "content/OrvaneAPIExtension.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
 #include "ui/UIManager.h"
@@ -16,20 +15,12 @@ using Brickfold::Scripts::NotiName;
 using OrvaneGame::GameManager;
 using OrvaneGame::GameMode;
 
-GameWinViewMediator::GameWinViewMediator(GameWinView* view) : Mediator(NAME, view) {}
+GameWinViewMediator::GameWinViewMediator(GameWinView* view) : WindowMediator(NAME, view) {}
 
-GameWinView* GameWinViewMediator::GetView() const { return GetViewComponentAs<GameWinView>(); }
-
-void GameWinViewMediator::OnRegister() {
-    GameWinView* view = GetView();
-    if (view == nullptr) return;
-    mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->share).Subscribe(
-        [this](const Engine::Unit&) { OnShareClick(); });
-    mSubscriptions += OrvaneAPIExtension::OnPointerWithSoundClickAsObservable(view->nextWordBtn).Subscribe(
-        [this](const Engine::Unit&) { OnNextWordClick(); });
+void GameWinViewMediator::ConnectView(GameWinView& view) {
+    OnTap(view.share, [this] { OnShareClick(); });
+    OnTap(view.nextWordBtn, [this] { OnNextWordClick(); });
 }
-
-void GameWinViewMediator::OnRemove() { mSubscriptions.Dispose(); }
 
 void GameWinViewMediator::OnShareClick() {
     LogManager::Log("ShareComponent is not built yet: the result is not shared");

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "app/Mediator.h"
-#include "engine/SubscriptionBag.h"
+#include "ui/WindowMediator.h"
 
 namespace Orvane::UI {
 
 class GameWinView;
 
 // The result window's buttons: share and the next game.
-class GameWinViewMediator : public Mediator {
+class GameWinViewMediator : public WindowMediator<GameWinView> {
 public:
     static constexpr const char* NAME = "GameWinViewMediator";
 
     explicit GameWinViewMediator(GameWinView* view);
-
-    GameWinView* GetView() const;
-
-    void OnRegister() override;
-    void OnRemove() override;
 
     // Sharing is not built yet: writes a debug line.
     void OnShareClick();
@@ -25,8 +19,8 @@ public:
     // and starts the next game.
     void OnNextWordClick();
 
-private:
-    Engine::SubscriptionBag mSubscriptions;
+protected:
+    void ConnectView(GameWinView& view) override;
 };
 
 }  // namespace Orvane::UI

@@ -10,12 +10,6 @@ namespace Orvane::UI {
 
 namespace {
 
-template <typename T>
-T* FindComponent(Engine::GameObject& root, const char* path) {
-    Engine::GameObject* object = root.Find(path);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 // Text handed over as std::string or as a C string; anything else is no text.
 const std::string* AsText(const UIObjects& args, size_t index, std::string& scratch) {
     if (index >= args.size()) return nullptr;
@@ -29,12 +23,14 @@ const std::string* AsText(const UIObjects& args, size_t index, std::string& scra
 
 }  // namespace
 
+CommonTipsDialog::CommonTipsDialog() {
+    uiType = UIType::PopUp;
+    BindElement(titleText, "uiRoot/title");
+    BindElement(contentText, "uiRoot/content");
+    BindElement(okBtn, "uiRoot/okBtn");
+}
+
 void CommonTipsDialog::OnInit() {
-    Engine::GameObject* self = GetGameObject();
-    if (self == nullptr) return;
-    titleText = FindComponent<Engine::Text>(*self, "uiRoot/title");
-    contentText = FindComponent<Engine::Text>(*self, "uiRoot/content");
-    okBtn = FindComponent<Engine::Button>(*self, "uiRoot/okBtn");
     if (okBtn != nullptr) {
         mOkClick = okBtn->OnClick().Subscribe([this](const Engine::Unit&) {
             if (UIManager* manager = UIManager::Instance()) manager->CloseUIWindow(this, true);

@@ -23,9 +23,10 @@ public:
     Engine::Text* contentText = nullptr;
     Engine::Button* okBtn = nullptr;
 
-    CommonTipsDialog() { uiType = UIType::PopUp; }
+    // Declares "uiRoot/title", "uiRoot/content" and "uiRoot/okBtn".
+    CommonTipsDialog();
 
-    // Finds "uiRoot/title", "uiRoot/content" and "uiRoot/okBtn".
+    // OK closes the dialog.
     void OnInit() override;
     // args: the title and the content, as text.
     void OnRefresh(const UIObjects& args) override;
