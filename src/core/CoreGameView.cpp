@@ -27,12 +27,14 @@
 #include "engine/Sequence.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "events/EventActivityManager.h"
 #include "engine/TweenManager.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
 #include "ui/CustomParam.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
+#include "ui/WindowKeys.h"
 
 namespace Orvane::UI {
 
@@ -174,7 +176,7 @@ void CoreGameView::Update(float deltaSeconds) {
 
 void CoreGameView::OnBackPressed() {
     UIManager* manager = UIManager::Instance();
-    if (manager != nullptr && manager->GetOpenedUINum() < 2) LogManager::Log("ExitView is not built yet");
+    if (manager != nullptr && manager->GetOpenedUINum() < 2) manager->OpenUIWindow(WindowKeys::EXIT_VIEW);
 }
 
 // ---- refresh -----------------------------------------------------------------
@@ -200,9 +202,16 @@ void CoreGameView::RefreshEventElements() {
     SetActive(normalNode, !eventGame);
     SetActive(eventNode, eventGame);
     SetActive(theme, true);
-    // The seasonal events decide here whether the event entry shows and
-    // whether their start or end dialog is due.
-    LogManager::Log("EventActivityManager is not built yet: no seasonal event entry");
+
+    OrvaneGame::EventActivityManager& events = OrvaneGame::EventActivityManager::Instance();
+    if (!events.HasCurEvent()) events.CheckCurEventParam();
+    const auto* player = Player();
+    if (events.HasCurEvent() && player != nullptr && player->GetEventOpenWinCount() > 2) {
+        SetActive(eventEntry, !eventGame);
+        SetActive(theme, eventGame);
+        if (eventInfo != nullptr) eventInfo->SetText(events.GetEventInfo());
+    }
+    if (!events.PopEventEndView()) events.PopEventStartView();
 }
 
 void CoreGameView::RefreshRedTips() {

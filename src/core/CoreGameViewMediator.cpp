@@ -14,6 +14,7 @@
 #include "engine/Toggle.h"
 #include "player/UserProxy.h"
 #include "ui/UIManager.h"
+#include "ui/WindowKeys.h"
 
 namespace Orvane::UI {
 
@@ -75,9 +76,13 @@ void CoreGameViewMediator::ConnectView(CoreGameView& view) {
     }
 }
 
-void CoreGameViewMediator::OnSettingClick() { LogManager::Log("SettingViewUI is not built yet"); }
+void CoreGameViewMediator::OnSettingClick() {
+    if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow(WindowKeys::SETTING_VIEW_UI);
+}
 
-void CoreGameViewMediator::OnStatisticsClick() { LogManager::Log("GameStatisticsView is not built yet"); }
+void CoreGameViewMediator::OnStatisticsClick() {
+    if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow(WindowKeys::GAME_STATISTICS_VIEW);
+}
 
 void CoreGameViewMediator::OnSkipClick() {
     CoreGameView* view = GetView();
@@ -96,12 +101,29 @@ void CoreGameViewMediator::OnPracticeClick() {
     if (CoreGameView* view = GetView()) view->RefreshModeBtn();
 }
 
-void CoreGameViewMediator::OnEventEntryClick() { LogManager::Log("LevelView is not built yet"); }
+// Both ways to the event map close the game screen only once the map is
+// open: closing it with no map to show would leave the player on an empty
+// screen.
+UIWindowBase* CoreGameViewMediator::OpenLevelView() {
+    UIManager* manager = UIManager::Instance();
+    if (manager == nullptr) return nullptr;
+    UIWindowBase* levelView = manager->OpenUIWindow(WindowKeys::LEVEL_VIEW);
+    if (levelView != nullptr) levelView->Refresh();
+    return levelView;
+}
+
+void CoreGameViewMediator::OnEventEntryClick() {
+    if (OpenLevelView() != nullptr) CloseGameScreen();
+}
 
 void CoreGameViewMediator::OnBackLevelClick() {
-    // Closing the game screen with no event map to show would leave the
-    // player on an empty screen: the screen stays until the map exists.
-    LogManager::Log("LevelView is not built yet");
+    if (OpenLevelView() == nullptr) return;
+    CloseGameScreen();
+    GameManager::Instance().Reset();
+}
+
+void CoreGameViewMediator::CloseGameScreen() {
+    if (UIManager* manager = UIManager::Instance()) manager->CloseUIWindow<CoreGameView>();
 }
 
 void CoreGameViewMediator::OnThemeValueChanged(bool darkMode) {

@@ -8,6 +8,7 @@
 namespace Orvane::UI {
 
 class CoreGameView;
+class UIWindowBase;
 
 // Connects the game screen's buttons to the game and to other windows, and
 // updates the screen on the notifications it lists.
@@ -41,6 +42,11 @@ public:
 protected:
     // Subscribes to the buttons and the theme toggle.
     void ConnectView(CoreGameView& view) override;
+
+private:
+    // The event map, opened and refreshed; null when it could not open.
+    UIWindowBase* OpenLevelView();
+    void CloseGameScreen();
 };
 
 }  // namespace Orvane::UI

@@ -1,6 +1,6 @@
 #include "core/GameLoseViewMediator.h"
 
-#include "app/LogManager.h"
+#include "ads/GameAdsManager.h"
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
@@ -17,9 +17,11 @@ void GameLoseViewMediator::ConnectView(GameLoseView& view) {
 }
 
 void GameLoseViewMediator::OnReviveClick() {
-    // The revive itself (GameManager::GameRevive) is the reward of a watched
-    // ad; without the ads the window simply stays open.
-    LogManager::Log("GameAdsManager is not built yet: no rewarded ad for the revive");
+    // The revive itself (GameManager::GameRevive) is the reward of the
+    // watched ad; with no ad ready the player sees a tip and the window
+    // stays open.
+    using Brickfold::Scripts::Ads::GameAdsManager;
+    GameAdsManager::Instance().ShowRvAds(GameAdsManager::GAME_REVIVE_POS);
 }
 
 void GameLoseViewMediator::OnGiveUpClick() {

@@ -13,8 +13,8 @@ public:
 
     explicit GameLoseViewMediator(GameLoseView* view);
 
-    // The revive needs a rewarded ad, which is not built yet: writes a debug
-    // line and leaves the window open.
+    // Asks for the rewarded ad of the revive; the window stays open until
+    // the ad's reward revives the game.
     void OnReviveClick();
     // Counts the practice loss, clears the save, opens the result window and
     // closes this one.

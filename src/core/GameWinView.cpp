@@ -1,7 +1,6 @@
 #include "core/GameWinView.h"
 
 #include "app/GameTypes.h"
-#include "app/LogManager.h"
 #include "app/NotiName.h"
 #include "content/BrickfoldConst.h"
 #include "core/GameManager.h"
@@ -13,7 +12,11 @@
 #include "engine/Text.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "services/NativeManager.h"
+#include "services/RateController.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UIManager.h"
+#include "ui/WindowKeys.h"
 
 namespace Orvane::UI {
 
@@ -69,7 +72,8 @@ void GameWinView::ShowResult() {
     for (size_t i = 0; i < words.size(); ++i) SetText(words[i], game.GetWord(OrvaneGame::BOARD_ORDER[i]));
     ShowBoardResults();
 
-    if (solved == 4) LogManager::Log("RateController is not built yet: no rating prompt");
+    if (solved == 4 && Brickfold::Scripts::Services::RateController::Instance().CheckRateOpen())
+        if (auto* manager = UIManager::Instance()) manager->OpenUIWindow(WindowKeys::RATE_US_VIEW);
     SetText(nextWordBtnText, game.GetGameMode() == GameMode::Daily ? PRACTICE_MODE : NEXT_WORD);
 }
 
@@ -79,8 +83,9 @@ void GameWinView::AskNotificationPermissionLater() {
         const auto* proxy = Brickfold::Scripts::GetUserProxy();
         if (proxy == nullptr || proxy->GetWinRound() + proxy->GetWinDailyGameRound() <= 1 || proxy->GetPopNoti())
             return;
-        // Left to the platform bridge: the flag stays unset until it can ask.
-        LogManager::Log("NativeManager is not built yet: no notification permission request");
+        // The flag stays unset while the bridge has no notification service
+        // to ask, so that a device that has one still asks later.
+        Brickfold::Scripts::Services::NativeManager::Instance().RequestNotificationPermissionOnAndroid13();
     });
 }
 

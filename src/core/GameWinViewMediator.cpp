@@ -7,6 +7,9 @@
 #include "app/NotiName.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
+#include "core/GuessStateGenerator.h"
+#include "player/SaveManager.h"
+#include "services/NativeManager.h"
 #include "ui/UIManager.h"
 
 namespace Orvane::UI {
@@ -23,7 +26,12 @@ void GameWinViewMediator::ConnectView(GameWinView& view) {
 }
 
 void GameWinViewMediator::OnShareClick() {
-    LogManager::Log("ShareComponent is not built yet: the result is not shared");
+    const std::string grid = OrvaneGame::GuessStateGenerator::Instance().GetGuessCountEmoji();
+    Brickfold::Scripts::Services::NativeManager& native = Brickfold::Scripts::Services::NativeManager::Instance();
+    if (GameManager::Instance().GetGameMode() == GameMode::Daily)
+        native.WinShareDC(grid, OrvaneGame::SaveManager::Instance().GetDCGameDataTimeStamp());
+    else
+        native.WinShare(grid);
 }
 
 void GameWinViewMediator::OnNextWordClick() {

@@ -13,7 +13,7 @@ public:
 
     explicit GameWinViewMediator(GameWinView* view);
 
-    // Sharing is not built yet: writes a debug line.
+    // Shares the result's emoji grid through the platform bridge.
     void OnShareClick();
     // Daily: closes the window and switches to practice. Otherwise closes it
     // and starts the next game.

@@ -12,6 +12,7 @@
 #include "core/Theme.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
+#include "events/EventActivityManager.h"
 #include "player/UserProxy.h"
 #include "ui/UIManager.h"
 
@@ -154,7 +155,7 @@ void KeyboardController::Enter() {
 void KeyboardController::AfterAcceptedGuess() {
     GameManager& game = GameManager::Instance();
     if (game.GetGameType() == GameType::Event) {
-        if (!game.IsGameLose()) LogManager::Log("Event progress is not saved: the event managers are not built yet");
+        if (!game.IsGameLose()) OrvaneGame::EventActivityManager::Instance().SaveEventProgData(false);
         return;
     }
     if (game.GetGameMode() == GameMode::Daily) {

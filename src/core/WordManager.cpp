@@ -15,6 +15,7 @@
 #include "core/GameManager.h"
 #include "engine/AssetStore.h"
 #include "engine/TextAsset.h"
+#include "events/CardMapManager.h"
 #include "player/UserProxy.h"
 
 namespace OrvaneGame {
@@ -184,10 +185,7 @@ std::vector<std::string> WordManager::Get4WordList() {
 }
 
 std::vector<std::string> WordManager::Get4WordList(GameType gameType, GameMode gameMode) {
-    if (gameType != GameType::Normal) {
-        LogManager::Log("CardMapManager is not built yet: an event level has no words");
-        return {};
-    }
+    if (gameType != GameType::Normal) return CardMapManager::Instance().GetMapWords();
     if (gameMode == GameMode::Daily) return GetDaily4WordList();
     return GetPractice4WordList();
 }

@@ -4,7 +4,9 @@
 #include "app/LogManager.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
+#include "events/EventActivityManager.h"
 #include "ui/UIManager.h"
+#include "ui/WindowKeys.h"
 
 namespace Orvane {
 
@@ -16,7 +18,8 @@ void GMCommand::Win(int) {
     for (WordPos wordPos : {WordPos::LeftBottom, WordPos::LeftTop, WordPos::RightBottom, WordPos::RightTop})
         game.SetWordResult(wordPos, OrvaneGame::GameManager::RESULT_SOLVED);
     if (game.GetGameType() == OrvaneGame::GameType::Event) {
-        LogManager::Log("GMCommand.Win: the event progress and win dialog are not built yet");
+        OrvaneGame::EventActivityManager::Instance().SaveEventProgData(true);
+        if (auto* ui = UI::UIManager::Instance()) ui->OpenUIWindow(UI::WindowKeys::EVENT_GAME_WIN_VIEW, true);
         return;
     }
     if (auto* ui = UI::UIManager::Instance()) ui->OpenUIWindow<UI::GameWinView>({}, true);

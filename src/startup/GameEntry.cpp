@@ -13,6 +13,7 @@
 #include "player/UserProxy.h"
 #include "startup/StageLoader.h"
 #include "ui/UIManager.h"
+#include "ui/WindowKeys.h"
 
 namespace Brickfold::Scripts {
 
@@ -58,7 +59,7 @@ void GameEntry::StartFirstGame() {
     Orvane::EventManager::Send(GameEvents::StartGame{});
     if (Proxies::UserProxy* proxy = GetUserProxy(); proxy != nullptr && proxy->GetFirstEnterGame()) {
         proxy->SetFirstEnterGame(false);
-        Orvane::LogManager::Log("GameGuide is not built yet: the first-start guide is not shown");
+        if (auto* ui = Orvane::UI::UIManager::Instance()) ui->OpenUIWindow(Orvane::UI::WindowKeys::GAME_GUIDE, false);
     }
     mGameStarted = true;
 }

@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include "ads/GameAdsManager.h"
 #include "app/GameFacade.h"
-#include "app/LogManager.h"
 #include "app/MonoSingletonBase.h"
 #include "core/GameManager.h"
 #include "engine/Application.h"
 #include "engine/SubscriptionBag.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "services/NativeManager.h"
 #include "startup/InitProxyCommand.h"
 #include "startup/LoadingPage.h"
 #include "startup/LoadingPageMediator.h"
@@ -21,6 +22,7 @@ namespace {
 using OrvaneGame::GameManager;
 using OrvaneGame::GameState;
 using OrvaneGame::GameType;
+using Services::NativeManager;
 
 struct Lifecycle {
     Engine::Subscription quit;
@@ -77,8 +79,8 @@ void GameFacadeController::OnApplicationQuit() {
 
 void GameFacadeController::OnApplicationPause() {
     const Proxies::UserProxy* proxy = GetUserProxy();
-    if (proxy != nullptr && proxy->GetPopNoti())
-        Orvane::LogManager::Log("Reminder notifications are not built yet: nothing scheduled");
+    NativeManager& native = NativeManager::Instance();
+    if (proxy != nullptr && proxy->GetPopNoti() && native.AreNotificationsEnabled()) native.AddLocalNoti();
     GameManager& game = GameManager::Instance();
     if (game.GetGameType() == GameType::Normal) {
         if (game.GetGameMode() == OrvaneGame::GameMode::Daily)
@@ -90,9 +92,8 @@ void GameFacadeController::OnApplicationPause() {
 }
 
 void GameFacadeController::OnApplicationResume() {
-    // The marks a resume clears (rewarded ad played, paused by an ad,
-    // sharing) and the reminders it cancels belong to parts the game does
-    // not have yet.
+    Ads::GameAdsManager::Instance().SetIsRvPlayed(false);
+    NativeManager::Instance().RemoveLocalNoti();
 }
 
 void GameFacadeController::ResetForTests() {

@@ -72,7 +72,7 @@ UIStackManager& UIManager::GetUIStackManager() {
 UIWindowBase* UIManager::CreateUIWindow(const std::string& uiClassName) {
     const std::string path = UIHelper::GetAssetPathByUIName(uiClassName);
     if (path.empty()) {
-        OrvaneLog::LogError("UIManager: no window template for ", uiClassName);
+        OrvaneLog::LogWarning("UIManager: ", uiClassName, " has no window template yet, not opened");
         return nullptr;
     }
     Engine::GameObject* object = Pool::PoolManager::Instance()->TakeUIWindow(path);

@@ -284,18 +284,28 @@ TEST_F(CoreGameViewTest, TheThemeToggleStoresDarkModeAndReskinsTheScreen) {
     EXPECT_TRUE(screen->theme->GetIsOn());
 }
 
-TEST_F(CoreGameViewTest, WindowsThatDoNotExistYetOpenNothingAndSaySo) {
+TEST_F(CoreGameViewTest, WindowsWithoutATemplateOpenNothingAndSaySo) {
     StartPractice();
     CoreGameView* screen = Screen();
     const int open = ui->GetOpenedUINum();
     ASSERT_TRUE(Tap(screen->statistics));
     ASSERT_TRUE(Tap(screen->setting));
-    EXPECT_EQ(log.Count({"GameStatisticsView is not built yet"}), 1u);
-    EXPECT_EQ(log.Count({"SettingViewUI is not built yet"}), 1u);
+    EXPECT_EQ(log.Count({"Orvane.UI.GameStatisticsView has no window template yet"}), 1u);
+    EXPECT_EQ(log.Count({"Orvane.UI.SettingViewUI has no window template yet"}), 1u);
     EXPECT_EQ(ui->GetOpenedUINum(), open);
     screen->OnBackPressed();
-    EXPECT_EQ(log.Count({"ExitView is not built yet"}), 1u);
+    EXPECT_EQ(log.Count({"Orvane.UI.ExitView has no window template yet"}), 1u);
     EXPECT_EQ(ui->GetUI<CoreGameView>(), screen) << "the back key never closes the game screen";
+
+    // Without an event map to go to, neither way to it leaves the player on
+    // an empty screen or drops the game.
+    const std::string answers = Game().GetAnwsers();
+    Orvane::UI::CoreGameViewMediator mediator(screen);
+    mediator.OnEventEntryClick();
+    mediator.OnBackLevelClick();
+    EXPECT_EQ(log.Count({"Orvane.UI.LevelView has no window template yet"}), 2u);
+    EXPECT_EQ(ui->GetUI<CoreGameView>(), screen);
+    EXPECT_EQ(Game().GetAnwsers(), answers);
 }
 
 TEST_F(CoreGameViewTest, PlayingTimeGrowsOnlyWhileTheGameRuns) {

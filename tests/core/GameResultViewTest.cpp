@@ -7,6 +7,10 @@
 #include "ScreenFixture.h"
 #include "core/ThemePalette.h"
 #include "engine/Button.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "tables/I18N.h"
+#include "ui/CommonFloatTipsUI.h"
 
 namespace ScreenTests {
 namespace {
@@ -188,7 +192,7 @@ TEST_F(GameResultViewTest, TheLoseCardTakesTheResultColoursAndMarksOnlyTheUnsolv
     EXPECT_EQ(lose->bg->GetColor(), Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::ResultCard, Orvane::UI::ThemeId::Dark));
 }
 
-TEST_F(GameResultViewTest, ReviveWaitsForTheAdsAndLeavesTheLoseWindowOpen) {
+TEST_F(GameResultViewTest, ReviveWithNoAdReadySaysSoAndLeavesTheLoseWindowOpen) {
     StartPractice();
     LoseWithThreeSolved();
     WaitForWindow();
@@ -197,7 +201,10 @@ TEST_F(GameResultViewTest, ReviveWaitsForTheAdsAndLeavesTheLoseWindowOpen) {
     ASSERT_TRUE(Tap(lose->reviveBtn));
     EXPECT_EQ(LoseView(), lose);
     EXPECT_EQ(Game().GetGameState(), GameState::Lose);
-    EXPECT_EQ(log.Count({"GameAdsManager is not built yet"}), 1u);
+    std::vector<Orvane::UI::CommonFloatTipsUI*> tips;
+    Engine::Scene::Current().Find("UIRoot")->GetComponentsInChildren(tips, false);
+    ASSERT_EQ(tips.size(), 1u) << "the player is told that no video is ready";
+    EXPECT_EQ(tips[0]->tipsText->GetText(), Orvane::I18N::T("UI_COMMON_ADFAIL"));
     EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_ui_click.mp3"), 1u);
 }
 

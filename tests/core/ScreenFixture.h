@@ -116,7 +116,8 @@ protected:
         for (const char* path : {"Assets/Game/GameRes/Configs/UIAssetPathConfig.asset",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_core_game_view.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_game_win_view.prefab",
-                                 "Assets/Game/GameRes/Prefabs/UI/prefab_game_lose_view.prefab"})
+                                 "Assets/Game/GameRes/Prefabs/UI/prefab_game_lose_view.prefab",
+                                 "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab"})
             assets.Write(path, ReadSourceAsset(path));
         std::string dictionary;
         for (const auto* list : {&ANSWERS, &MISSES})

@@ -444,7 +444,6 @@ TEST_F(WordManagerTest, FourWordsComeFromTheModeOrNoneForAnEventLevel) {
     LoadEnglish({"CRANE"}, NumberedWords('A', 500), {"CRANE"}, daily);
 
     EXPECT_TRUE(Manager().Get4WordList(GameType::Event, GameMode::None).empty());
-    EXPECT_TRUE(log.Has({"CardMapManager is not built yet"}));
     EXPECT_EQ(Manager().Get4WordList(GameType::Normal, GameMode::Daily), Manager().GetDaily4WordList());
     const std::set<std::string> level1 = SetOf(NumberedWords('A', 500));
     for (const std::string& word : Manager().Get4WordList(GameType::Normal, GameMode::Practice)) {

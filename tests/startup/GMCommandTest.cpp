@@ -33,13 +33,14 @@ TEST_F(GMCommandTest, WinSolvesEveryBoardAndOpensTheWinScreen) {
     EXPECT_NE(Orvane::UI::UIManager::Instance()->GetUI<Orvane::UI::GameWinView>(), nullptr);
 }
 
-TEST_F(GMCommandTest, WinInAnEventGameOpensNothingYet) {
+TEST_F(GMCommandTest, WinInAnEventGameSavesTheLevelAndAsksForTheEventWinDialog) {
     ASSERT_TRUE(StartUp());
     GameManager::Instance().SetGameType(OrvaneGame::GameType::Event);
     Orvane::GMCommand::Win(0);
     for (WordPos board : kBoards) EXPECT_EQ(GameManager::Instance().GetWordResult(board), GameManager::RESULT_SOLVED);
     EXPECT_EQ(Orvane::UI::UIManager::Instance()->GetUI<Orvane::UI::GameWinView>(), nullptr);
-    EXPECT_TRUE(log.Has({"GMCommand.Win", "not built yet"}));
+    EXPECT_TRUE(log.Has({"no level progress to save"})) << log.All();
+    EXPECT_TRUE(log.Has({"Orvane.UI.EventGameWinView has no window template yet"})) << log.All();
 }
 
 }  // namespace

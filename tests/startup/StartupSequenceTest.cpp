@@ -68,7 +68,7 @@ TEST_F(StartupSequenceTest, FirstStartRunsInOrderAndStartsTheGameAFrameAfterTheS
 
     const size_t registered = IndexOfLine(log, "LoadingPage.OnRegister...");
     const size_t completed = IndexOfLine(log, "LoadingPage加载完成，开始加载游戏场景...");
-    const size_t guide = IndexOfLine(log, "GameGuide is not built yet");
+    const size_t guide = IndexOfLine(log, "Orvane.UI.GameGuide has no window template yet");
     EXPECT_LT(registered, completed);
     EXPECT_LT(completed, guide);
     EXPECT_LT(guide, log.Lines().size()) << "the first start would show the guide";

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "app/Singleton.h"
+
+namespace Brickfold::Scripts::Ads {
+
+// The game's side of rewarded ads: screens ask for an ad at a named
+// position ("game_revive", ...); when the network has one ready it is put on
+// screen, otherwise the player is told that no video is ready.
+class GameAdsManager : public Orvane::Singleton<GameAdsManager> {
+public:
+    static constexpr const char* GAME_REVIVE_POS = "game_revive";
+    // Text key of the floating tip shown when no ad is ready.
+    static constexpr const char* NO_AD_TIP_KEY = "UI_COMMON_ADFAIL";
+
+    // True when an ad was put on screen, false when none was ready (the
+    // player then sees the "no ad" tip).
+    bool ShowRvAds(const std::string& pos);
+
+    bool GetIsRvPlayed() const { return mIsRVPlayed; }
+    void SetIsRvPlayed(bool played) { mIsRVPlayed = played; }
+    // The position of the ad now on screen; "" when none.
+    const std::string& GetRvPlayPos() const { return rvPlayPos; }
+
+private:
+    friend class Orvane::Singleton<GameAdsManager>;
+    GameAdsManager() = default;
+
+    std::string rvPlayPos;
+    bool mIsRVPlayed = false;
+};
+
+}  // namespace Brickfold::Scripts::Ads
