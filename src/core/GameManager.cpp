@@ -13,9 +13,12 @@
 #include "core/KeyboardKey.h"
 #include "core/Line.h"
 #include "core/WordManager.h"
+#include "events/CardMapManager.h"
+#include "events/EventActivityManager.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
 #include "ui/UIManager.h"
+#include "ui/WindowKeys.h"
 
 namespace OrvaneGame {
 
@@ -45,6 +48,17 @@ void OpenWindow() {
     UIManager* ui = UIManager::Instance();
     if (ui == nullptr) return;
     if (Window* window = ui->OpenUIWindow<Window>()) window->Refresh();
+}
+
+// For the windows the game knows by key only.
+void OpenWindow(const char* key) {
+    UIManager* ui = UIManager::Instance();
+    if (ui == nullptr) return;
+    if (Orvane::UI::UIWindowBase* window = ui->OpenUIWindow(key)) window->Refresh();
+}
+
+void CloseWindow(const char* key) {
+    if (UIManager* ui = UIManager::Instance()) ui->CloseUIWindow(ui->GetUI(key));
 }
 
 }  // namespace
@@ -151,11 +165,27 @@ void GameManager::ReloadSaveGame() {
 }
 
 void GameManager::StartEventGame() {
-    LogManager::Log("StartEventGame: event levels need the event managers, which are not built yet");
+    mGameMode = GameMode::None;
+    mGameType = GameType::Event;
+    cardIndexWhenEnterLevel = CardMapManager::Instance().GetCurCardIndex();
+    ReloadSavedOrStartNewEventGame();
 }
 
 void GameManager::ReloadSavedOrStartNewEventGame() {
-    LogManager::Log("ReloadSavedOrStartNewEventGame: event levels need the event managers, which are not built yet");
+    mGameState = GameState::Init;
+    Reset();
+    OpenWindow<Orvane::UI::CoreGameView>();
+    const std::vector<WordPosData> boards = EventActivityManager::Instance().GetCurEventLevelBoards();
+    if (boards.empty() || !Puzzle::IsRestorable(boards)) {
+        StartNewGame();
+        return;
+    }
+    mPuzzle.Restore(boards);
+    for (WordPos wordPos : BOARD_ORDER) DrawBoard(wordPos);
+    DrawKeyStates();
+    RefreshKeyboard();
+    mTyping = true;
+    mGameState = GameState::Running;
 }
 
 void GameManager::ChangeGameMode(GameMode newGameMode) {
@@ -183,13 +213,11 @@ void GameManager::ChangeGameMode(GameMode newGameMode) {
     SendNotification(NotiName::UPDATE_SKIP_BTN);
 }
 
-void GameManager::OpenStatisticsWindow() {
-    LogManager::Log("GameStatisticsView is not built yet: today's daily puzzle is finished");
-}
+void GameManager::OpenStatisticsWindow() { OpenWindow(Orvane::UI::WindowKeys::GAME_STATISTICS_VIEW); }
 
 void GameManager::GameRevive() {
     if (mGameType == GameType::Event) {
-        LogManager::Log("EventGameLoseView is not built yet: nothing to close");
+        CloseWindow(Orvane::UI::WindowKeys::EVENT_GAME_LOSE_VIEW);
     } else if (UIManager* ui = UIManager::Instance()) {
         ui->CloseUIWindow<Orvane::UI::GameLoseView>();
     }
@@ -201,7 +229,7 @@ void GameManager::GameRevive() {
     }
     for (WordPos wordPos : revived) DrawBoard(wordPos);
     if (mGameType == GameType::Event)
-        LogManager::Log("Event progress is not saved: the event managers are not built yet");
+        EventActivityManager::Instance().SaveEventProgData(false);
     else
         SaveGame();
 }
@@ -263,7 +291,7 @@ void GameManager::OnGameWin() {
     mWinTimer = Engine::Scheduler::Main().After(RESULT_WINDOW_DELAY, [this] {
         UnlockTouch();
         if (mGameType == GameType::Event)
-            LogManager::Log("EventGameWinView is not built yet: the event level is won");
+            OpenWindow(Orvane::UI::WindowKeys::EVENT_GAME_WIN_VIEW);
         else
             OpenWindow<Orvane::UI::GameWinView>();
     });
@@ -303,7 +331,7 @@ void GameManager::OnLoseTimer() {
         GameLoseStatisticsSave();
         OpenWindow<Orvane::UI::GameWinView>();
     } else if (mGameType == GameType::Event) {
-        LogManager::Log("EventGameLoseView is not built yet: the event level is lost");
+        OpenWindow(Orvane::UI::WindowKeys::EVENT_GAME_LOSE_VIEW);
     } else {
         OpenWindow<Orvane::UI::GameLoseView>();
     }

@@ -64,8 +64,8 @@ public:
     // Restores the current mode's save; a save of fewer than four boards or
     // with an empty saved answer starts a new game instead.
     void ReloadSaveGame();
-    // Event levels need the event managers, which are not part of the game
-    // yet: both only log that.
+    // An event level: the current level's saved progress, else a new game of
+    // its words (both from the event managers).
     void StartEventGame();
     void ReloadSavedOrStartNewEventGame();
     // The Daily and Practice buttons.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "app/Singleton.h"
+#include "app/WordPosData.h"
 
 namespace OrvaneGame {
 
@@ -21,6 +24,8 @@ public:
     // opened.
     bool PopEventEndView() { return false; }
     bool PopEventStartView() { return false; }
+    // The saved boards of the current event level; empty when it has none.
+    std::vector<WordPosData> GetCurEventLevelBoards() const { return {}; }
     // Saves the running event level's progress (isCompleted once it is won).
     void SaveEventProgData(bool isCompleted);
 

@@ -392,7 +392,7 @@ TEST_F(GameManagerTest, TheFinishedDailyPuzzleStopsTypingWhenChosenAgain) {
     Game().ChangeGameMode(GameMode::Practice);
     Game().ChangeGameMode(GameMode::Daily);
     EXPECT_FALSE(Game().GetTyping());
-    EXPECT_TRUE(log.Has({"GameStatisticsView is not built yet"}));
+    EXPECT_TRUE(log.Has({"Orvane.UI.GameStatisticsView has no window template yet"})) << log.All();
 }
 
 }  // namespace
