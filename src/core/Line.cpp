@@ -260,7 +260,10 @@ void Line::RefreshLetterSpots() {
         if (!mStopUpdate) ThemePaint::Color(letter, typed);
     }
     if (static_cast<int>(mCurWord.size()) < ConstDefine::WORD_LEN) return;
-    const std::vector<int> marks = GameManager::Instance().CompareWord(mCurWord, wordPos, false);
+    // The side-effect-free form: the board form would record a board as
+    // solved when its word is typed here but not yet submitted.
+    const GameManager& game = GameManager::Instance();
+    const std::vector<int> marks = game.CompareWord(mCurWord, game.GetWord(wordPos));
     for (int i = 0; i < letterCount && i < static_cast<int>(marks.size()); ++i)
         if (IsMarked(marks[i])) ColorLetterByState(i, marks[i]);
 }

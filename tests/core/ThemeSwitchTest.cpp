@@ -105,6 +105,16 @@ TEST_F(ThemeSwitchTest, EveryKeyTakesTheNewKeyColourEnterAndBackspaceIncluded) {
     ExpectKeysIn(ThemeId::ColorBlindDark);
 }
 
+TEST_F(ThemeSwitchTest, ATypedButUnsubmittedAnswerDoesNotSolveItsBoard) {
+    StartDaily();
+    const std::string answer = Game().GetWord(WordPos::LeftTop);
+    for (const char letter : answer) Tap(Screen()->keyboardController->FindKey(std::string(1, letter)));
+    SwitchTheme();
+    EXPECT_EQ(Game().GetWordResult(WordPos::LeftTop), OrvaneGame::GameManager::RESULT_UNSOLVED);
+    EXPECT_EQ(Game().GetCorrectWordNum(), 0);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0);
+}
+
 TEST_F(ThemeSwitchTest, ASwitchedScreenLooksLikeOneOpenedInTheNewTheme) {
     for (const bool blind : {false, true}) {
         Restart();
