@@ -5,6 +5,13 @@
 #                                   file-format code of a module as a small
 #                                   static library that the tools link too
 #   tessary_module(NAME DEPS a b)   src/NAME/**/*.cpp as an object library
+#       [FOLDER f]                   src/f instead of src/NAME
+#       [EXCLUDE f ...]              leaves out src/f (another module's folder)
+#       [PLATFORM_TESTS]             its tests run on the platform backend
+#   tessary_backend(NAME FOLDER f DEPS a LIBS l)
+#                                   a platform backend: the one module that
+#                                   links the system libraries in LIBS; only
+#                                   executables link it, never another module
 #   tessary_static_library(TARGET)  one static library of every module
 #   tessary_module_tests()          tests/NAME/*.cpp -> test_NAME per module
 #   tessary_add_tool_library(LIB)   a tool's code, linked into test_tools
@@ -14,11 +21,25 @@
 set_property(GLOBAL PROPERTY TESSARY_MODULES "")
 set_property(GLOBAL PROPERTY TESSARY_ASSET_TARGETS "")
 set_property(GLOBAL PROPERTY TESSARY_TOOL_LIBRARIES "")
+set_property(GLOBAL PROPERTY TESSARY_BACKENDS "")
 
+# No module sees a system library's headers but the backend that links it:
+# SDL is not on the include path of the engine or the game.
 function(tessary_common_settings target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json fmt::fmt Threads::Threads PkgConfig::SDL2)
-  target_compile_definitions(${target} PUBLIC TESSARY_ASSET_ROOT="${TESSARY_ASSET_ROOT}")
+  target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json fmt::fmt Threads::Threads)
+endfunction()
+
+# The files under ROOT/folder matching pattern, less those under the
+# module's excluded folders.
+function(tessary_module_files name root pattern out_var)
+  get_property(folder GLOBAL PROPERTY TESSARY_FOLDER_${name})
+  get_property(excluded GLOBAL PROPERTY TESSARY_EXCLUDE_${name})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/${folder}/${pattern})
+  foreach(skip ${excluded})
+    list(FILTER files EXCLUDE REGEX "^${root}/${skip}/")
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
 # Sources are given from the top of the repository. The module built later
@@ -46,8 +67,14 @@ function(tessary_module_format_libraries name out_var)
 endfunction()
 
 function(tessary_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  cmake_parse_arguments(M "PLATFORM_TESTS" "FOLDER" "DEPS;EXCLUDE;LIBS" ${ARGN})
+  if(NOT M_FOLDER)
+    set(M_FOLDER ${name})
+  endif()
+  set_property(GLOBAL PROPERTY TESSARY_FOLDER_${name} ${M_FOLDER})
+  set_property(GLOBAL PROPERTY TESSARY_EXCLUDE_${name} ${M_EXCLUDE})
+  set_property(GLOBAL PROPERTY TESSARY_PLATFORM_TESTS_${name} ${M_PLATFORM_TESTS})
+  tessary_module_files(${name} ${CMAKE_SOURCE_DIR}/src *.cpp sources)
   get_property(format_sources GLOBAL PROPERTY TESSARY_FORMAT_SOURCES_${name})
   if(format_sources)
     list(REMOVE_ITEM sources ${format_sources})
@@ -61,7 +88,7 @@ function(tessary_module name)
     add_library(tessary_${name} OBJECT ${sources})
     tessary_common_settings(tessary_${name})
     get_property(format_libraries GLOBAL PROPERTY TESSARY_FORMAT_LIBRARIES_${name})
-    target_link_libraries(tessary_${name} PUBLIC ${format_libraries})
+    target_link_libraries(tessary_${name} PUBLIC ${format_libraries} ${M_LIBS})
   endif()
   set(closure ${name})
   foreach(dep ${M_DEPS})
@@ -84,6 +111,15 @@ function(tessary_module_objects name out_var)
     endif()
   endforeach()
   set(${out_var} ${objects} PARENT_SCOPE)
+endfunction()
+
+function(tessary_backend name)
+  tessary_module(${name} ${ARGN} PLATFORM_TESTS)
+  get_property(modules GLOBAL PROPERTY TESSARY_MODULES)
+  list(REMOVE_ITEM modules ${name})
+  set_property(GLOBAL PROPERTY TESSARY_MODULES ${modules})
+  set_property(GLOBAL APPEND PROPERTY TESSARY_BACKENDS ${name})
+  set_property(GLOBAL PROPERTY TESSARY_PLATFORM ${name})
 endfunction()
 
 function(tessary_static_library target)
@@ -132,15 +168,34 @@ function(tessary_stage_source_assets src_dir dst_dir)
   add_custom_target(tessary_source_assets DEPENDS ${outputs})
 endfunction()
 
-# A GoogleTest executable over the given sources and module objects.
+# A GoogleTest executable over the given sources and module objects. With
+# ON_PLATFORM it also links the platform backend and its tests start with
+# the platform installed (tests/support/PlatformTestMain): tests that draw,
+# decode pictures or play sound. Tests are not shipped: they may read the
+# build's staged asset root, TESSARY_ASSET_ROOT, which they pass to the
+# asset store themselves.
 function(tessary_test_executable target sources objects libraries)
+  cmake_parse_arguments(T "ON_PLATFORM" "" "" ${ARGN})
+  if(T_ON_PLATFORM)
+    get_property(platform GLOBAL PROPERTY TESSARY_PLATFORM)
+    tessary_module_objects(${platform} platform_objects)
+    list(APPEND objects ${platform_objects})
+    list(REMOVE_DUPLICATES objects)
+    get_target_property(platform_libraries tessary_${platform} INTERFACE_LINK_LIBRARIES)
+    list(APPEND libraries ${platform_libraries})
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/PlatformTestMain.cpp)
+    set(test_main "")
+  else()
+    set(test_main GTest::gtest_main)
+  endif()
   add_executable(${target} ${sources} ${objects} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   tessary_common_settings(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${libraries} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${libraries} GTest::gtest GTest::gmock ${test_main})
   target_compile_definitions(${target} PRIVATE
     TESSARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    TESSARY_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    TESSARY_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    TESSARY_ASSET_ROOT="${TESSARY_ASSET_ROOT}")
   add_dependencies(${target} tessary_assets)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "TESSARY_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
@@ -148,17 +203,24 @@ endfunction()
 
 # One test executable per module folder under tests/, linking the module's
 # objects and those of its dependencies only, so a half-finished folder
-# elsewhere does not stop it from building.
+# elsewhere does not stop it from building; the platform backend only for
+# modules declared with PLATFORM_TESTS.
 function(tessary_module_tests)
   get_property(modules GLOBAL PROPERTY TESSARY_MODULES)
-  foreach(mod ${modules})
-    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${mod}/*.cpp)
+  get_property(backends GLOBAL PROPERTY TESSARY_BACKENDS)
+  foreach(mod ${modules} ${backends})
+    tessary_module_files(${mod} ${CMAKE_SOURCE_DIR}/tests *.cpp test_sources)
     if(NOT test_sources)
       continue()
     endif()
     tessary_module_objects(${mod} objects)
     tessary_module_format_libraries(${mod} libraries)
-    tessary_test_executable(test_${mod} "${test_sources}" "${objects}" "${libraries}")
+    get_property(on_platform GLOBAL PROPERTY TESSARY_PLATFORM_TESTS_${mod})
+    if(on_platform)
+      tessary_test_executable(test_${mod} "${test_sources}" "${objects}" "${libraries}" ON_PLATFORM)
+    else()
+      tessary_test_executable(test_${mod} "${test_sources}" "${objects}" "${libraries}")
+    endif()
   endforeach()
 endfunction()
 

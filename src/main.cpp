@@ -1,16 +1,19 @@
-// Tessary's entry point: reads the command line and runs the game, in a
-// window or, with --headless, as a scenario script.
+// Tessary's entry point: installs the desktop platform, reads the command
+// line and runs the game, in a window or, with --headless, as a scenario
+// script.
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/sdl/SdlPlatform.h"
 #include "startup/CommandLine.h"
 #include "startup/HeadlessGame.h"
 #include "startup/ScenarioRunner.h"
 #include "startup/WindowGame.h"
 
 int main(int argc, char** argv) {
+    Engine::SdlPlatform::Install();
     using Brickfold::Scripts::CommandLine;
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;

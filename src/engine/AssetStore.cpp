@@ -7,27 +7,20 @@
 #include "engine/AudioClip.h"
 #include "engine/ImageDecoder.h"
 #include "engine/OrvaneLog.h"
+#include "engine/Platform.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/TextureAsset.h"
-#include "engine/sdl/SdlPaths.h"
 
 namespace Engine {
 
 using Orvane::OrvaneLog;
 
 AssetStore& AssetStore::Main() {
-    static AssetStore store(DefaultRoot());
+    static AssetStore store({});
     return store;
-}
-
-std::filesystem::path AssetStore::DefaultRoot() {
-    const std::filesystem::path beside = SdlPaths::ExecutableFolder() / "assets";
-    std::error_code ec;
-    if (!SdlPaths::ExecutableFolder().empty() && std::filesystem::is_directory(beside, ec)) return beside;
-    return TESSARY_ASSET_ROOT;
 }
 
 AssetStore::AssetStore(std::filesystem::path root) : mRoot(std::move(root)) {}
@@ -134,7 +127,7 @@ AssetPtr AssetStore::Decode(const std::string& assetPath, AssetKind kind, std::s
 
 AssetPtr AssetStore::DecodeTexture(const std::string& assetPath, const std::string& bytes, std::string& error) const {
     std::string reason;
-    std::shared_ptr<Texture> texture = ImageDecoder::Platform().Decode(bytes, assetPath, reason);
+    std::shared_ptr<Texture> texture = Platform::Current().GetImageDecoder().Decode(bytes, assetPath, reason);
     if (!texture) {
         error = assetPath + ": not a readable image (" + reason + ")";
         return nullptr;

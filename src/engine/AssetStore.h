@@ -45,12 +45,9 @@ public:
     static constexpr std::string_view NAMED_TEXT_FOLDER = "Assets/Resources/";
     static constexpr std::string_view NAMED_TEXT_EXTENSION = ".txt";
 
-    // The game's store, rooted at DefaultRoot() until told otherwise.
+    // The game's store; it has no root until the program gives it one
+    // (the game: --assets, else "assets" beside the executable).
     static AssetStore& Main();
-
-    // "assets" beside the executable when that folder exists (an installed
-    // game), else the build's staged asset folder.
-    static std::filesystem::path DefaultRoot();
 
     explicit AssetStore(std::filesystem::path root);
 

@@ -1,5 +1,7 @@
 #include "engine/AudioDevice.h"
 
+#include "engine/Platform.h"
+
 namespace Engine {
 
 namespace {
@@ -15,7 +17,7 @@ AudioDevice& AudioDevice::Main() { return *MainShared(); }
 
 std::shared_ptr<AudioDevice> AudioDevice::MainShared() {
     std::shared_ptr<AudioDevice>& slot = MainSlot();
-    if (!slot) slot = OpenPlatform();
+    if (!slot) slot = Platform::Current().OpenAudioDevice();
     return slot;
 }
 

@@ -50,9 +50,6 @@ public:
     // fake one in tests); null goes back to the platform's on next use.
     // Voices already started stay on the device that started them.
     static void SetMain(std::shared_ptr<AudioDevice> device);
-
-    // The platform's own device, supplied by the backend.
-    static std::shared_ptr<AudioDevice> OpenPlatform();
 };
 
 }  // namespace Engine

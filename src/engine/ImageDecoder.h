@@ -8,9 +8,9 @@
 
 namespace Engine {
 
-// Decodes encoded picture bytes (PNG) into RGBA pixels. The platform backend
-// supplies the implementation, so engine code never touches the image
-// library directly.
+// Decodes encoded picture bytes (PNG) into RGBA pixels. The platform
+// supplies the implementation (Platform::GetImageDecoder), so engine code
+// never touches the image library directly.
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
@@ -18,9 +18,6 @@ public:
     // The decoded texture, or null with the reason in error.
     virtual std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& name,
                                             std::string& error) const = 0;
-
-    // The decoder of the platform this build runs on.
-    static const ImageDecoder& Platform();
 };
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ const char* CommandLine::Usage() {
            "  --now TIME      start the clock at TIME: local 2024-03-15T10:00:00 (zone: TZ)\n"
            "                  or @unixseconds; it then runs on with game time\n"
            "  --log           write the debug lines to standard error\n"
-           "  --assets DIR    the asset folder (default: the one the build staged)\n"
+           "  --assets DIR    the asset folder (default: assets/ beside the executable)\n"
            "exit status: 0 the script ran and every expectation held, 1 an expectation\n"
            "failed, 2 a malformed line or a missing element, 3 the game did not start\n";
 }

@@ -12,9 +12,15 @@ class GameRun {
 public:
     GameRun() = delete;
 
-    // Starts the clock at --now, points the asset store at --assets and
-    // opens the player data folder; false when the folder cannot be used.
+    // Starts the clock at --now, points the asset store at the asset
+    // folder and opens the player data folder; false when either cannot be
+    // used.
     static bool ApplyOptions(const CommandLine& options, std::ostream& err);
+
+    // Roots the asset store at --assets, else at "assets" beside the
+    // executable (where the build and an installed game put it); false
+    // when that folder does not exist.
+    static bool UseAssetFolder(const CommandLine& options, std::ostream& err);
 
     // Builds the loading stage, which brings the game up over the next
     // frames; false when its page cannot be built.

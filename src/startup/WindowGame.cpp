@@ -1,10 +1,11 @@
 #include "startup/WindowGame.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/OrvaneLog.h"
-#include "engine/sdl/SdlApp.h"
+#include "engine/Platform.h"
 #include "startup/GameEntry.h"
 #include "startup/GameRun.h"
 #include "startup/StageLoader.h"
@@ -15,23 +16,23 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     Orvane::OrvaneLog::SetEnabled(options.log);
     if (!GameRun::ApplyOptions(options, err)) return 1;
 
-    Engine::SdlAppOptions appOptions;
+    Engine::AppWindowOptions appOptions;
     appOptions.ReadEnvironment();
     appOptions.onScreenSize = [](Engine::Vec2 pixels) { StageLoader::SetScreenSize(pixels); };
     appOptions.isGameScreenShown = [] {
         const GameEntry* entry = GameEntry::Instance();
         return entry != nullptr && entry->IsGameStarted();
     };
-    Engine::SdlApp app(appOptions);
-    std::string error;
-    if (!app.Open(error)) {
+    std::unique_ptr<Engine::AppWindow> window = Engine::Platform::Current().MakeWindow(appOptions);
+    std::string error = "this platform has no window";
+    if (window == nullptr || !window->Open(error)) {
         err << "tessary: cannot open the game window: " << error << "\n"
             << "Without a display, play a scenario instead: tessary --headless --script FILE\n";
         return 1;
     }
-    StageLoader::SetScreenSize(app.GetScreenSize());
+    StageLoader::SetScreenSize(window->GetScreenSize());
     if (!GameRun::LoadLoadingStage(err)) return 1;
-    return app.Run();
+    return window->Run();
 }
 
 }  // namespace Brickfold::Scripts

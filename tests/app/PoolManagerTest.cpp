@@ -37,7 +37,7 @@ protected:
 
     void TearDown() override {
         Reset();
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
     }
 
     static void Reset() {

@@ -110,7 +110,7 @@ protected:
     void TearDown() override {
         ResetWorld();
         Engine::SaveStore::Close();
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
         // Never the machine's own output, whatever runs next.
         Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
     }

@@ -47,7 +47,7 @@ protected:
         Engine::Scene::Current().Clear();
         ResPool::Clear();
         Engine::TemplateRegistry::SetSpriteResolver({});
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
     }
 
     static void Tick(double seconds = 0.016) { Scheduler::Main().Tick(seconds); }

@@ -118,7 +118,7 @@ protected:
 
     void TearDown() override {
         Brickfold::Pool::ResPool::Clear();
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
     }
 
     static std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const std::string& path) {

@@ -59,7 +59,7 @@ TEST(UIAssetPathConfigTest, LookupsAndUpdatesReportWhetherAPairMatched) {
 class UIPathConfigAssetTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::AssetStore::Main().SetRoot(fixture.Path()); }
-    void TearDown() override { Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot()); }
+    void TearDown() override { Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT); }
 
     TestSupport::TestAssetRoot fixture;
     TestSupport::LogCapture log;

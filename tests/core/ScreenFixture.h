@@ -107,7 +107,7 @@ protected:
         ResetWorld();
         Engine::SaveStore::Close();
         Engine::Clock::UseSystemTime();
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
     }
 
     static void ResetWorld() { TestSupport::ResetGameWorld(); }

@@ -67,7 +67,7 @@ protected:
     void TearDown() override {
         TemplateRegistry::UnregisterComponent("Probe");
         TemplateRegistry::SetSpriteResolver({});
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
         Engine::Scene::Current().Clear();
     }
 

@@ -9,6 +9,7 @@
 
 #include "core/CoreGameView.h"
 #include "engine/Application.h"
+#include "engine/AssetStore.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
@@ -31,6 +32,7 @@ protected:
 
     void SetUp() override {
         ResetWorld();
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
         Engine::Clock::SetNow(MARCH_15_10AM_UTC);
         ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
     }

@@ -4,9 +4,6 @@
 // removed again when the fixture goes away. Files are written at
 // their asset paths ("Assets/Game/GameRes/X" -> <root>/Game/GameRes/X).
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include <string_view>
 
 #include "engine/AssetStore.h"
+#include "engine/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace TestSupport {
@@ -49,19 +47,19 @@ public:
     void WritePng(std::string_view assetPath, int width, int height, PixelFn pixel) const {
         const std::filesystem::path file = FileOf(assetPath);
         std::filesystem::create_directories(file.parent_path());
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        if (surface == nullptr) throw std::runtime_error(SDL_GetError());
-        auto* bytes = static_cast<uint8_t*>(surface->pixels);
+        Engine::Texture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.resize(static_cast<size_t>(width) * height * 4);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const uint32_t v = pixel(x, y);
-                uint8_t* p = bytes + static_cast<size_t>(y) * surface->pitch + static_cast<size_t>(x) * 4;
+                uint8_t* p = picture.rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
                 p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = uint8_t(v);
             }
         }
-        const int result = IMG_SavePNG(surface, file.string().c_str());
-        SDL_FreeSurface(surface);
-        if (result != 0) throw std::runtime_error(IMG_GetError());
+        std::string error;
+        if (!Engine::Screenshot::SavePng(picture, file, &error)) throw std::runtime_error(error);
         Engine::AssetStore::Main().Release(std::string(assetPath));
     }
 

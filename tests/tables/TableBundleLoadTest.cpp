@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         Engine::Scheduler::Main().Clear();
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
         OrvaneLog::SetSink({});
         OrvaneLog::SetEnabled(false);
     }

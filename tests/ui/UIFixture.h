@@ -74,7 +74,7 @@ protected:
 
     void TearDown() override {
         ResetWorld();
-        Engine::AssetStore::Main().SetRoot(Engine::AssetStore::DefaultRoot());
+        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
     }
 
     virtual void WriteGameAssets() {

@@ -30,11 +30,6 @@ long long UnixNanoseconds() {
         .count();
 }
 
-bool EnvironmentFlag(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' && *value != '0';
-}
-
 // Five letters, then five Backspaces: a row is typed and cleared again
 // without ever sending a guess.
 Uint32 PushSyntheticKey(Uint32 interval, void* counter) {
@@ -66,15 +61,8 @@ struct FrameStats {
 
 }  // namespace
 
-void SdlAppOptions::ReadEnvironment() {
-    reportFrames = reportFrames || EnvironmentFlag("TESSARY_FRAME_REPORT");
-    if (const char* report = std::getenv("TESSARY_FRAME_REPORT")) reportEachFrame = reportEachFrame || std::atoi(report) >= 2;
-    exitAfterFirstFrame = exitAfterFirstFrame || EnvironmentFlag("TESSARY_EXIT_AFTER_FIRST_FRAME");
-    if (const char* typing = std::getenv("TESSARY_SYNTHETIC_TYPING")) syntheticKeysPerSecond = std::atof(typing);
-}
-
 struct SdlApp::State {
-    SdlAppOptions options;
+    AppWindowOptions options;
     std::unique_ptr<SdlWindow> window;
     PixelRect viewport;
     bool minimized = false;
@@ -138,7 +126,7 @@ struct SdlApp::State {
     }
 };
 
-SdlApp::SdlApp(SdlAppOptions options) : mState(std::make_unique<State>()) { mState->options = std::move(options); }
+SdlApp::SdlApp(AppWindowOptions options) : mState(std::make_unique<State>()) { mState->options = std::move(options); }
 
 SdlApp::~SdlApp() { mState->StopSyntheticTyping(); }
 

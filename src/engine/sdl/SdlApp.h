@@ -1,66 +1,25 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/AppWindow.h"
 
 namespace Engine {
 
-struct SdlAppOptions {
-    std::string title = "Tessary";
-    int width = 540;  // the window's size in points; portrait
-    int height = 960;
-    Vec2 referenceSize{1080, 1920};  // the layout's shape: wider windows get bars at the sides
-    bool forceSoftware = false;
-    bool hidden = false;
-
-    // Told the game area's size in pixels when the window opens and each
-    // time it changes (every root canvas has been resized by then), so the
-    // game lays out what it builds later for the same size.
-    std::function<void(Vec2 pixels)> onScreenSize;
-    // Whether the game screen is up; the first drawn frame for which it
-    // answers true is the one the frame report names (without it: the
-    // first frame drawn).
-    std::function<bool()> isGameScreenShown;
-
-    // Measurement switches, normally set from the environment:
-    //   TESSARY_FRAME_REPORT=1           report the first frames and, at exit, frame times on stderr
-    //   TESSARY_FRAME_REPORT=2           also a line for every frame drawn
-    //   TESSARY_EXIT_AFTER_FIRST_FRAME=1 close once the game screen (or the first frame) is drawn
-    //   TESSARY_SYNTHETIC_TYPING=N       type N keys a second (five letters, five Backspaces, again)
-    bool reportFrames = false;
-    bool reportEachFrame = false;
-    bool exitAfterFirstFrame = false;
-    double syntheticKeysPerSecond = 0;
-    void ReadEnvironment();
-};
-
-// The game in a window: opens it, hands input to the game, and runs the
-// frame loop until the window closes. The loop sleeps until input arrives
+// The game in an SDL window. The loop sleeps until input arrives
 // or the next timer is due, runs frames back to back only while tweens or
 // per-frame work run, and draws only when the picture may have changed.
-//
-//   Engine::SdlApp app(options);
-//   if (!app.Open(error)) ...            // no display: say why
-//   build the stages for app.GetScreenSize()
-//   return app.Run();
-class SdlApp {
+class SdlApp : public AppWindow {
 public:
-    explicit SdlApp(SdlAppOptions options);
-    ~SdlApp();
+    explicit SdlApp(AppWindowOptions options);
+    ~SdlApp() override;
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // Opens the window; false with the reason in error.
-    bool Open(std::string& error);
-    // The game area's size in pixels (the window's drawable size, less the
-    // bars of a window wider than the layout's shape).
-    Vec2 GetScreenSize() const;
-    // Runs until the window closes or the application quits; answers the
-    // process exit status.
-    int Run();
+    bool Open(std::string& error) override;
+    Vec2 GetScreenSize() const override;
+    int Run() override;
 
 private:
     struct State;

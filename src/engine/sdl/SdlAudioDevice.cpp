@@ -28,8 +28,6 @@ SDL_RWops* ReadFrom(const AudioClip& clip) {
 
 }  // namespace
 
-std::shared_ptr<AudioDevice> AudioDevice::OpenPlatform() { return std::make_shared<SdlAudioDevice>(); }
-
 SdlAudioDevice::SdlAudioDevice() { mOpen = Open(); }
 
 bool SdlAudioDevice::Open() {

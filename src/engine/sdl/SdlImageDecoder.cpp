@@ -7,11 +7,6 @@
 
 namespace Engine {
 
-const ImageDecoder& ImageDecoder::Platform() {
-    static const SdlImageDecoder decoder;
-    return decoder;
-}
-
 std::shared_ptr<Texture> SdlImageDecoder::Decode(std::string_view bytes, const std::string& name,
                                                  std::string& error) const {
     if (bytes.empty()) {

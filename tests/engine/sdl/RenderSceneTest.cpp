@@ -6,10 +6,11 @@
 
 #include "engine/ImageDecoder.h"
 #include "engine/Input.h"
+#include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/ScreenViewport.h"
 #include "engine/Sprite.h"
-#include "engine/RenderFixture.h"
+#include "engine/sdl/RenderFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -332,7 +333,7 @@ TEST_F(RenderSceneTest, CapturedPngIsWrittenAndReadsBackAtItsSize) {
     ASSERT_TRUE(Engine::Screenshot::Capture(file, 270, 480, &error)) << error;
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto decoded = Engine::ImageDecoder::Platform().Decode(bytes, "scene.png", error);
+    auto decoded = Engine::Platform::Current().GetImageDecoder().Decode(bytes, "scene.png", error);
     ASSERT_NE(decoded, nullptr) << error;
     EXPECT_EQ(decoded->width, 270);
     EXPECT_EQ(decoded->height, 480);

@@ -4,7 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Button.h"
-#include "engine/RenderFixture.h"
+#include "engine/sdl/RenderFixture.h"
 #include "engine/sdl/SdlEventTranslator.h"
 
 namespace {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/AppWindow.h"
+#include "engine/Texture.h"
+
+namespace Engine {
+
+class AudioDevice;
+class ImageDecoder;
+class RenderDevice;
+
+// What the engine needs from the machine it runs on besides the scene's own
+// drawing: decoding and writing pictures, sound output, off-screen drawing,
+// a window and where the program lies. A backend implements it and the
+// program installs it once before anything else runs (main, the main of a
+// test that draws); engine code only ever asks Current(). Until one is
+// installed a null platform answers: no decoder, silence, no pictures, no
+// window, no executable folder, each failure saying so.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual const ImageDecoder& GetImageDecoder() const = 0;
+    // The sound output, opened now (a silent device when there is none).
+    virtual std::shared_ptr<AudioDevice> OpenAudioDevice() = 0;
+
+    // Calls draw with a device drawing into a width x height picture (an
+    // off-screen target of the game window when one is open, else a
+    // software surface) and reads the pixels back: RGBA rows from the top.
+    // Null with the reason in error when it cannot draw.
+    virtual std::shared_ptr<Texture> DrawPicture(int width, int height,
+                                                 const std::function<void(RenderDevice& device)>& draw,
+                                                 std::string* error) = 0;
+    // Writes pixels as a PNG file; false with the reason in error.
+    virtual bool SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) = 0;
+
+    // The game's window, not open yet; null when this platform has none.
+    virtual std::unique_ptr<AppWindow> MakeWindow(AppWindowOptions options) = 0;
+
+    // The folder holding the running executable; empty when the platform
+    // cannot tell (mobile builds read content from their own package).
+    virtual std::filesystem::path GetExecutableFolder() const = 0;
+
+    static Platform& Current();
+    // Installs platform for the rest of the process (null: the null
+    // platform again). It must outlive every use.
+    static void Install(Platform* platform);
+};
+
+}  // namespace Engine

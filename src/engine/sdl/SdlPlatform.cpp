@@ -1,0 +1,88 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Display.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlFontLibrary.h"
+#include "engine/sdl/SdlSoftwareTarget.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace Engine {
+namespace {
+
+void SetError(std::string* error, std::string message) {
+    if (error != nullptr) *error = std::move(message);
+}
+
+std::unique_ptr<SdlSoftwareTarget>& HeadlessTarget() {
+    SdlFontLibrary::Shared();  // outlives the target it serves
+    static std::unique_ptr<SdlSoftwareTarget> target;
+    return target;
+}
+
+}  // namespace
+
+void SdlPlatform::Install() {
+    static SdlPlatform platform;
+    Platform::Install(&platform);
+}
+
+std::shared_ptr<AudioDevice> SdlPlatform::OpenAudioDevice() { return std::make_shared<SdlAudioDevice>(); }
+
+std::shared_ptr<Texture> SdlPlatform::DrawPicture(int width, int height,
+                                                  const std::function<void(RenderDevice& device)>& draw,
+                                                  std::string* error) {
+    if (width <= 0 || height <= 0) {
+        SetError(error, "a picture needs a size above zero");
+        return nullptr;
+    }
+    if (SdlWindow* window = SdlWindow::Current()) {
+        SdlRenderer& device = window->GetRenderer();
+        auto pixels = device.RenderOffscreen(width, height, [&] { draw(device); }, error);
+        Display::RequestRedraw();  // the window's own picture is drawn again from scratch
+        if (pixels != nullptr) return pixels;
+        // A renderer without off-screen targets: draw in software instead.
+    }
+    std::unique_ptr<SdlSoftwareTarget>& target = HeadlessTarget();
+    if (target == nullptr || target->GetWidth() != width || target->GetHeight() != height) {
+        target.reset();
+        std::string reason;
+        target = SdlSoftwareTarget::Create(width, height, reason);
+        if (target == nullptr) {
+            SetError(error, reason);
+            return nullptr;
+        }
+    }
+    draw(target->GetRenderer());
+    return target->GetRenderer().ReadPixels(error);
+}
+
+bool SdlPlatform::SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
+                                                              pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        SetError(error, std::string("cannot wrap the pixels: ") + SDL_GetError());
+        return false;
+    }
+    const bool written = IMG_SavePNG(surface, path.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written) SetError(error, "cannot write " + path.string() + ": " + IMG_GetError());
+    return written;
+}
+
+std::unique_ptr<AppWindow> SdlPlatform::MakeWindow(AppWindowOptions options) {
+    return std::make_unique<SdlApp>(std::move(options));
+}
+
+std::filesystem::path SdlPlatform::GetExecutableFolder() const {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Platform.h"
+#include "engine/sdl/SdlImageDecoder.h"
+
+namespace Engine {
+
+// The desktop platform over SDL2 and its image and mixer libraries.
+// Pictures are drawn off screen by the game window's renderer while a
+// window is open, else by a software renderer that needs no display (one
+// target kept between pictures of the same size, so a run of screenshots
+// uploads its atlases and renders its text only once).
+class SdlPlatform : public Platform {
+public:
+    // Installs the process's one SdlPlatform as the current platform.
+    static void Install();
+
+    const ImageDecoder& GetImageDecoder() const override { return mDecoder; }
+    std::shared_ptr<AudioDevice> OpenAudioDevice() override;
+    std::shared_ptr<Texture> DrawPicture(int width, int height, const std::function<void(RenderDevice& device)>& draw,
+                                         std::string* error) override;
+    bool SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) override;
+    std::unique_ptr<AppWindow> MakeWindow(AppWindowOptions options) override;
+    std::filesystem::path GetExecutableFolder() const override;
+
+private:
+    SdlPlatform() = default;
+
+    SdlImageDecoder mDecoder;
+};
+
+}  // namespace Engine
