@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,28 @@ Affine2D SnapIfUnscaled(Affine2D map) {
         map.ty = std::round(map.ty);
     }
     return map;
+}
+
+bool IsAxisAligned(const Affine2D& map) {
+    constexpr float kTolerance = 1e-4f;
+    return std::abs(map.b) < kTolerance && std::abs(map.c) < kTolerance;
+}
+
+// An edge of a quad that is not rotated lies on a whole output pixel:
+// quads side by side (the cells of a sliced image, tiles of a row) round
+// their shared edge alike and meet exactly, with no gap for the
+// background to show through and no overlap to double a translucent
+// colour; rasterisers leave gaps along shared edges at fractional
+// positions. A span thinner than a pixel keeps the pixel its middle lies
+// in, so a hairline does not vanish.
+std::pair<float, float> SnapSpan(float from, float to) {
+    float snappedFrom = std::round(from), snappedTo = std::round(to);
+    if (snappedFrom == snappedTo && from != to) {
+        snappedFrom = std::floor((from + to) / 2);
+        snappedTo = snappedFrom + 1;
+        if (to < from) std::swap(snappedFrom, snappedTo);
+    }
+    return {snappedFrom, snappedTo};
 }
 
 }  // namespace
@@ -120,24 +143,11 @@ void Renderer::DrawSliced(const Sprite& sprite, const Affine2D& localToOutput, c
     // Texture rows run down while ys run up: the bottom row of cells
     // samples the bottom of the sprite.
     const float vs[4] = {uv.v1, uv.v1 - sprite.borderBottom / th, uv.v0 + sprite.borderTop / th, uv.v0};
-    // SDL's software rasteriser can leave a pixel column unfilled between
-    // two cells side by side, which shows the background as a seam when the
-    // image is drawn scaled down. Each cell but the last of a row therefore
-    // reaches one output pixel into its right neighbour, with its texture
-    // coordinates extended at the same rate, so the picture is unchanged
-    // and the neighbour, drawn next, covers the overlap.
-    const float scaleX = std::hypot(localToOutput.a, localToOutput.b);
-    const float reachX = scaleX > 0 ? 1.0f / scaleX : 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const float width = xs[column + 1] - xs[column];
-            const float height = ys[row + 1] - ys[row];
-            if (width <= 0 || height <= 0) continue;
-            const float extendX = column < 2 ? reachX : 0;
-            const float duPerUnit = (us[column + 1] - us[column]) / width;
-            const Rect cell{xs[column], ys[row], width + extendX, height};
-            const UvRect cellUv{us[column], vs[row + 1], us[column + 1] + duPerUnit * extendX, vs[row]};
-            EmitQuad(&texture, cell, cellUv, localToOutput, color);
+            const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            EmitQuad(&texture, cell, {us[column], vs[row + 1], us[column + 1], vs[row]}, localToOutput, color);
         }
     }
 }
@@ -176,10 +186,21 @@ void Renderer::DrawText(const Text& text, const Affine2D& localToOutput, const R
 void Renderer::EmitQuad(const Texture* texture, const Rect& local, const UvRect& uv, const Affine2D& localToOutput,
                         const Color& color) {
     RenderQuad quad;
-    quad.position[0] = localToOutput.Apply({local.x, local.YMax()});
-    quad.position[1] = localToOutput.Apply({local.XMax(), local.YMax()});
-    quad.position[2] = localToOutput.Apply({local.XMax(), local.y});
-    quad.position[3] = localToOutput.Apply({local.x, local.y});
+    const Vec2 topLeft = localToOutput.Apply({local.x, local.YMax()});
+    const Vec2 bottomRight = localToOutput.Apply({local.XMax(), local.y});
+    if (IsAxisAligned(localToOutput)) {
+        const auto [x0, x1] = SnapSpan(topLeft.x, bottomRight.x);
+        const auto [y0, y1] = SnapSpan(topLeft.y, bottomRight.y);
+        quad.position[0] = {x0, y0};
+        quad.position[1] = {x1, y0};
+        quad.position[2] = {x1, y1};
+        quad.position[3] = {x0, y1};
+    } else {
+        quad.position[0] = topLeft;
+        quad.position[1] = localToOutput.Apply({local.XMax(), local.YMax()});
+        quad.position[2] = bottomRight;
+        quad.position[3] = localToOutput.Apply({local.x, local.y});
+    }
     quad.uv[0] = {uv.u0, uv.v0};
     quad.uv[1] = {uv.u1, uv.v0};
     quad.uv[2] = {uv.u1, uv.v1};

@@ -61,8 +61,10 @@ std::shared_ptr<Texture> SdlPlatform::DrawPicture(int width, int height,
 }
 
 bool SdlPlatform::SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                              pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    // SDL only reads the pixels; the cast serves its C signature.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
+                                           pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         SetError(error, std::string("cannot wrap the pixels: ") + SDL_GetError());
         return false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,7 +11,9 @@
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/ScreenViewport.h"
+#include "engine/SeamDetector.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/sdl/RenderFixture.h"
 #include "support/TempDir.h"
 
@@ -217,18 +221,69 @@ TEST_F(RenderSceneTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
 TEST_F(RenderSceneTest, ASlicedImageDrawnSmallShowsNoSeamBetweenItsCells) {
     auto texture = Paint(32, 32, [](int, int) { return kWhite; });
     for (float scale = 0.30f; scale < 0.52f; scale += 0.01f) {
-        Image* sliced = SolidBox(root, "sliced", {13.3f, -400}, {250, 120}, kWhite);
+        Image* sliced = SolidBox(root, "sliced", {13.3f, -400.7f}, {250, 120}, kWhite);
         sliced->sprite = Cut(texture, {0, 0, 32, 32}, 8);
         sliced->type = Image::Type::Sliced;
         sliced->GetGameObject()->Rect().localScale = {scale, scale, 1};
         auto picture = Draw();
         ASSERT_NE(picture, nullptr);
-        const float half = 125 * scale - 2;
-        for (float x = 13.3f - half; x <= 13.3f + half; x += 1)
-            ASSERT_TRUE(ColorNear(At(*picture, {x, -400}), kWhite)) << "scale " << scale << ", x " << x;
+        const float halfWidth = 125 * scale - 2, halfHeight = 60 * scale - 2;
+        for (float x = 13.3f - halfWidth; x <= 13.3f + halfWidth; x += 1)
+            ASSERT_TRUE(ColorNear(At(*picture, {x, -400.7f}), kWhite)) << "scale " << scale << ", x " << x;
+        for (float y = -400.7f - halfHeight; y <= -400.7f + halfHeight; y += 1)
+            ASSERT_TRUE(ColorNear(At(*picture, {13.3f, y}), kWhite)) << "scale " << scale << ", y " << y;
         GameObject::Destroy(sliced->GetGameObject());
         Engine::Scene::Current().CollectGarbage();
     }
+}
+
+// Every sliced sprite of the game's atlases, drawn stretched on pictures
+// of phone sizes from 360 x 640 up, shows no seam line (SeamDetector). A
+// sprite with a hairline of its own (an outline inside it) shows that line
+// at the reference size already, where nothing is scaled: it is left out.
+TEST_F(RenderSceneTest, TheGameSlicedSpritesShowNoSeamAtAnyPictureSize) {
+    const Vec2 centre{17.3f, 211.6f};
+    const auto findSeam = [&](const Engine::Sprite& sprite, Vec2 size, int width) {
+        const int height = width * 16 / 9;
+        auto picture = Draw(width, height);
+        const float scale = width / 1080.0f;
+        const float x = width / 2.0f + centre.x * scale, y = height / 2.0f - centre.y * scale;
+        Engine::SeamDetector::Area area;
+        area.left = static_cast<int>(std::ceil(x - size.x * scale / 2));
+        area.right = static_cast<int>(std::floor(x + size.x * scale / 2));
+        area.top = static_cast<int>(std::ceil(y - size.y * scale / 2));
+        area.bottom = static_cast<int>(std::floor(y + size.y * scale / 2));
+        area.cornerX = static_cast<int>(std::ceil(std::max(sprite.borderLeft, sprite.borderRight) * scale / 2));
+        area.cornerY = static_cast<int>(std::ceil(std::max(sprite.borderTop, sprite.borderBottom) * scale / 2));
+        return picture != nullptr ? Engine::SeamDetector::Find(*picture, area) : std::nullopt;
+    };
+    int checked = 0, withLines = 0;
+    for (const char* atlasPath : {"Assets/Game/GameRes/Atlas/atlas_common_all.spriteatlas",
+                                  "Assets/Game/GameRes/Atlas/atlas_game.spriteatlas",
+                                  "Assets/Game/GameRes/Atlas/atlas_events.spriteatlas"}) {
+        auto atlas = Engine::AssetStore::Main().Load<Engine::SpriteAtlas>(atlasPath);
+        ASSERT_NE(atlas, nullptr) << atlasPath;
+        for (const std::string& name : atlas->GetSpriteNames()) {
+            Engine::SpritePtr sprite = atlas->GetSprite(name);
+            if (!sprite->HasBorder()) continue;
+            const Vec2 size{std::max(sprite->rect.width * 1.7f, 300.0f), std::max(sprite->rect.height * 1.3f, 150.0f)};
+            Image* image = SolidBox(root, "sliced", centre, size, kWhite);
+            image->sprite = sprite;
+            image->type = Image::Type::Sliced;
+            if (findSeam(*sprite, size, 1080)) {
+                ++withLines;
+            } else {
+                for (int width : {360, 405, 450, 495, 540, 600, 630, 720, 810, 1000}) {
+                    const auto seam = findSeam(*sprite, size, width);
+                    EXPECT_FALSE(seam.has_value()) << name << " at width " << width << ": " << seam->Describe();
+                }
+                ++checked;
+            }
+            GameObject::Destroy(image->GetGameObject());
+            Engine::Scene::Current().CollectGarbage();
+        }
+    }
+    EXPECT_GT(checked, 4 * withLines) << "most sliced sprites are flat enough to be checked";
 }
 
 TEST_F(RenderSceneTest, FilledImageShowsItsFractionFromTheLeft) {
