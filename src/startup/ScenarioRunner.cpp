@@ -17,7 +17,10 @@
 #include "engine/Input.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Scene.h"
+#include "engine/ScreenViewport.h"
 #include "engine/Screenshot.h"
+#include "engine/SeamDetector.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
 #include "startup/GMCommand.h"
@@ -208,6 +211,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
         case Kind::Dump: return RunDump(command);
         case Kind::Screenshot: return RunScreenshot(command);
         case Kind::ExpectPixel: return RunExpectPixel(command);
+        case Kind::ExpectSeamless: return RunExpectSeamless(command);
         case Kind::ExpectVisible:
         case Kind::ExpectHidden:
         case Kind::ExpectText:
@@ -275,11 +279,67 @@ bool ScenarioRunner::RunDump(const ScenarioCommand& command) {
 }
 
 bool ScenarioRunner::RunScreenshot(const ScenarioCommand& command) {
+    if (command.width > 0) {
+        mPictureWidth = command.width;
+        mPictureHeight = command.height;
+    } else {
+        mPictureWidth = Engine::Screenshot::REFERENCE_WIDTH;
+        mPictureHeight = Engine::Screenshot::REFERENCE_HEIGHT;
+    }
     std::string error;
-    if (Engine::Screenshot::Capture(command.text, Engine::Screenshot::REFERENCE_WIDTH,
-                                    Engine::Screenshot::REFERENCE_HEIGHT, &error))
-        return true;
+    if (Engine::Screenshot::Capture(command.text, mPictureWidth, mPictureHeight, &error)) return true;
     return Fail(command, BAD_SCRIPT, "cannot write the screenshot " + command.text + ": " + error);
+}
+
+// Draws the screen at the size asked for (else that of the last
+// screenshot) and looks for a seam line across the element, clear of its
+// rounded corners (from its sliced image's borders as drawn).
+bool ScenarioRunner::RunExpectSeamless(const ScenarioCommand& command) {
+    const Lookup lookup = Find(command.path);
+    if (lookup.object == nullptr) return Missing(command, lookup);
+    const int width = command.width > 0 ? command.width : mPictureWidth;
+    const int height = command.width > 0 ? command.height : mPictureHeight;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const Engine::Canvas* canvas = lookup.object->GetComponentInParent<Engine::Canvas>();
+    std::string error;
+    const auto picture = Engine::Screenshot::CapturePixels(width, height, &error);
+    if (canvas == nullptr || picture == nullptr)
+        return Fail(command, BAD_SCRIPT,
+                    "cannot draw the screen: " + (canvas == nullptr ? std::string("the element is on no canvas") : error));
+
+    const Engine::PixelRect viewport = Engine::ScreenViewport::Fit(
+        {static_cast<float>(width), static_cast<float>(height)}, canvas->referenceResolution);
+    const Engine::RectTransform& rect = lookup.object->Rect();
+    const Engine::Affine2D toPicture =
+        Engine::ScreenViewport::WorldToOutput(*canvas, viewport) * rect.GetLocalToWorld();
+    const Engine::Rect local = rect.GetLocalRect();
+    const Engine::Vec2 a = toPicture.Apply({local.x, local.y});
+    const Engine::Vec2 b = toPicture.Apply({local.XMax(), local.YMax()});
+    Engine::SeamDetector::Area area;
+    area.left = static_cast<int>(std::ceil(std::min(a.x, b.x)));
+    area.right = static_cast<int>(std::floor(std::max(a.x, b.x)));
+    area.top = static_cast<int>(std::ceil(std::min(a.y, b.y)));
+    area.bottom = static_cast<int>(std::floor(std::max(a.y, b.y)));
+    const Engine::Image* image = lookup.object->GetComponent<Engine::Image>();
+    if (image != nullptr && image->sprite != nullptr) {
+        const Engine::Sprite& sprite = *image->sprite;
+        const float shrinkX = std::min(1.0f, local.width / std::max(sprite.borderLeft + sprite.borderRight, 1e-3f));
+        const float shrinkY = std::min(1.0f, local.height / std::max(sprite.borderBottom + sprite.borderTop, 1e-3f));
+        const float scaleX = std::hypot(toPicture.a, toPicture.b), scaleY = std::hypot(toPicture.c, toPicture.d);
+        // A border holds a corner's curve and the straight start of the
+        // edges beyond it, and the seam between two cells lies at its inner
+        // end: only its outer half is left out as the corner.
+        const float borderX = std::max(sprite.borderLeft, sprite.borderRight) * shrinkX * scaleX;
+        const float borderY = std::max(sprite.borderBottom, sprite.borderTop) * shrinkY * scaleY;
+        area.cornerX = static_cast<int>(std::ceil(borderX / 2));
+        area.cornerY = static_cast<int>(std::ceil(borderY / 2));
+    }
+    const std::optional<Engine::SeamDetector::Seam> seam = Engine::SeamDetector::Find(*picture, area);
+    if (!seam) return true;
+    return Fail(command, EXPECTATION_FAILED,
+                "expected " + command.path + " seamless at " + size + ", found " + seam->Describe() +
+                    " in its box " + std::to_string(area.left) + "," + std::to_string(area.top) + " to " +
+                    std::to_string(area.right) + "," + std::to_string(area.bottom));
 }
 
 // The colour drawn inside an element, read from a picture of the whole

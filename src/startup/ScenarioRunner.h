@@ -92,6 +92,7 @@ private:
     bool RunDump(const ScenarioCommand& command);
     bool RunScreenshot(const ScenarioCommand& command);
     bool RunExpectPixel(const ScenarioCommand& command);
+    bool RunExpectSeamless(const ScenarioCommand& command);
 
     std::string mScriptName;
     std::ostream& mOut;
@@ -99,6 +100,9 @@ private:
     bool mEchoLog;
     std::vector<std::string> mLogLines;
     int mExitCode = SUCCESS;
+    // The size of the last screenshot, at which seamless checks draw.
+    int mPictureWidth = 1080;
+    int mPictureHeight = 1920;
     bool mQuit = false;
 };
 

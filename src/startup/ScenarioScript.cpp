@@ -96,7 +96,7 @@ public:
         else if (name == "expect") ParseExpect();
         else if (name == "expect-log") Set(Kind::ExpectLog).text = Quoted("the text of the debug line");
         else if (name == "dump") ParseDump();
-        else if (name == "screenshot") Set(Kind::Screenshot).text = Word("the picture's file name");
+        else if (name == "screenshot") ParseScreenshot();
         else throw LineError{"unknown command \"" + name + "\""};
         if (mNext < mTokens.size()) throw LineError{"unexpected \"" + mTokens[mNext].text + "\" after the command"};
         return mCommand;
@@ -181,7 +181,7 @@ private:
 
     void ParseExpect() {
         mCommand.path = Word("the element's path");
-        const std::string what = Word("what to expect (visible, hidden, text, color, sprite, pixel)");
+        const std::string what = Word("what to expect (visible, hidden, text, color, sprite, pixel, seamless)");
         if (what == "visible") Set(Kind::ExpectVisible);
         else if (what == "hidden") Set(Kind::ExpectHidden);
         else if (what == "text") Set(Kind::ExpectText).text = Quoted("the text");
@@ -190,7 +190,33 @@ private:
         else if (what == "pixel") {
             ParseColor();
             mCommand.kind = Kind::ExpectPixel;
-        } else throw LineError{"unknown expectation \"" + what + "\" (visible, hidden, text, color, sprite, pixel)"};
+        } else if (what == "seamless") {
+            Set(Kind::ExpectSeamless);
+            ParseSize();
+        } else {
+            throw LineError{"unknown expectation \"" + what +
+                            "\" (visible, hidden, text, color, sprite, pixel, seamless)"};
+        }
+    }
+
+    void ParseScreenshot() {
+        Set(Kind::Screenshot).text = Word("the picture's file name");
+        ParseSize();
+    }
+
+    // An optional WIDTHxHEIGHT in pixels, each from 1 to 8192.
+    void ParseSize() {
+        if (!HasMore()) return;
+        const std::string text = Word("the picture's size");
+        const size_t x = std::min(text.find('x'), text.size());
+        const std::optional<int64_t> width = ToInteger(std::string_view(text).substr(0, x));
+        const std::optional<int64_t> height =
+            x < text.size() ? ToInteger(std::string_view(text).substr(x + 1)) : std::nullopt;
+        constexpr int64_t kLargest = 8192;
+        if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest)
+            throw LineError{"a picture's size is WIDTHxHEIGHT in pixels (1 to 8192 each, like 450x800), found " + text};
+        mCommand.width = static_cast<int>(*width);
+        mCommand.height = static_cast<int>(*height);
     }
 
     // R,G,B[,A]; spaces after the commas are allowed.

@@ -30,9 +30,10 @@ struct ScenarioCommand {
         ExpectColor,    // expect PATH color R,G,B[,A]
         ExpectSprite,   // expect PATH sprite NAME
         ExpectPixel,    // expect PATH pixel R,G,B[,A]: the colour drawn inside the element, beside its centre
+        ExpectSeamless, // expect PATH seamless [WxH]: no seam line crosses the element's picture
         ExpectLog,      // expect-log "..."
         Dump,           // dump [PATH]
-        Screenshot,     // screenshot FILE.png
+        Screenshot,     // screenshot FILE.png [WxH]
     };
 
     Kind kind = Kind::Wait;
@@ -44,6 +45,11 @@ struct ScenarioCommand {
     Engine::Key key = Engine::Key::Count;
     Engine::Color color;
     bool hasAlpha = false;
+    // screenshot, seamless: the picture's size in pixels; 0 x 0 when the
+    // script gives none (a screenshot is then 1080 x 1920, a seamless check
+    // is drawn at the size of the last screenshot).
+    int width = 0;
+    int height = 0;
 };
 
 // A scenario script: one command a line; blank lines and everything from

@@ -50,6 +50,8 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
         {"dump", Kind::Dump, "", ""},
         {"dump CoreGameView/leftTop", Kind::Dump, "CoreGameView/leftTop", ""},
         {"screenshot dark-mode.png", Kind::Screenshot, "", "dark-mode.png"},
+        {"screenshot small.png 450x800", Kind::Screenshot, "", "small.png"},
+        {"expect CoreGameView/dailyBtn seamless", Kind::ExpectSeamless, "CoreGameView/dailyBtn", ""},
         {"expect CoreGameView/leftTop/row0/square0 pixel 0.5,0.66,0.36", Kind::ExpectPixel,
          "CoreGameView/leftTop/row0/square0", ""},
     };
@@ -72,6 +74,16 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
     const ScenarioCommand rgba = ParseOne("expect X/y color 0.5, 0.25, 1, 0");
     EXPECT_TRUE(rgba.hasAlpha);
     EXPECT_FLOAT_EQ(rgba.color.a, 0.0f);
+
+    // Pictures are 0 x 0 (the default size) unless the line gives one.
+    const ScenarioCommand plain = ParseOne("screenshot a.png");
+    EXPECT_EQ(plain.width, 0);
+    const ScenarioCommand small = ParseOne("screenshot a.png 450x800");
+    EXPECT_EQ(small.width, 450);
+    EXPECT_EQ(small.height, 800);
+    const ScenarioCommand wide = ParseOne("expect X seamless 1280x720");
+    EXPECT_EQ(wide.width, 1280);
+    EXPECT_EQ(wide.height, 720);
 }
 
 TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
@@ -100,6 +112,12 @@ TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
         {"expect X color 1,2", "R,G,B"},
         {"expect X color 1,2,3,4,5", "R,G,B"},
         {"expect X color red", "R,G,B"},
+        {"screenshot a.png 450by800", "WIDTHxHEIGHT"},
+        {"screenshot a.png 0x800", "WIDTHxHEIGHT"},
+        {"screenshot a.png 450x", "WIDTHxHEIGHT"},
+        {"screenshot a.png 9000x800", "WIDTHxHEIGHT"},
+        {"screenshot a.png 450x800 again", "unexpected \"again\""},
+        {"expect X seamless -450x800", "WIDTHxHEIGHT"},
         {"expect-log nothing", "in double quotes"},
         {R"(expect-log "a\b")", "backslash"},
     };
