@@ -156,6 +156,11 @@ void GameManager::ReloadSaveGame() {
         return;
     }
     OpenWindow<Orvane::UI::CoreGameView>();
+    ResumeBoards(boards);
+}
+
+// The saved boards become the running game, on the screen and the keys.
+void GameManager::ResumeBoards(const std::vector<WordPosData>& boards) {
     mPuzzle.Restore(boards);
     for (WordPos wordPos : BOARD_ORDER) DrawBoard(wordPos);
     DrawKeyStates();
@@ -180,12 +185,7 @@ void GameManager::ReloadSavedOrStartNewEventGame() {
         StartNewGame();
         return;
     }
-    mPuzzle.Restore(boards);
-    for (WordPos wordPos : BOARD_ORDER) DrawBoard(wordPos);
-    DrawKeyStates();
-    RefreshKeyboard();
-    mTyping = true;
-    mGameState = GameState::Running;
+    ResumeBoards(boards);
 }
 
 void GameManager::ChangeGameMode(GameMode newGameMode) {

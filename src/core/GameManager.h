@@ -192,6 +192,7 @@ private:
     GameManager();
 
     void PlaceWords(const std::vector<std::string>& words);
+    void ResumeBoards(const std::vector<WordPosData>& boards);
     void StartFollowingFirstRows();
     Orvane::UI::Line* LineAt(WordPos wordPos, int index) const;
     void FollowNextRow(WordPos wordPos, int previousIndex);
