@@ -12,6 +12,7 @@ public:
     class Res {
     public:
         static constexpr const char* UIASSETPATHCONFIG = "Assets/Game/GameRes/Configs/UIAssetPathConfig.asset";
+        static constexpr const char* BUILD_SETTINGS = "Assets/Game/GameRes/Configs/BuildSettings.json";
         static constexpr const char* PREFAB_COMMON_FLOAT_TIPS =
             "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab";
         static constexpr const char* SND_BACKGROUND = "Assets/Game/GameRes/Audios/snd_background.mp3";

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Brickfold {
+
+// The identifiers and links of this build: share links, the store link, the
+// support address and, as the services arrive, ad and analytics ids and the
+// notification channel. They live in one JSON file of the assets (a flat
+// object of string values), never as literals in code; a build for another
+// store or platform ships another file. Values are never logged: a missing
+// key is reported by its name only.
+class BuildSettings {
+public:
+    static constexpr const char* SHARE_LINK_PRACTICE = "share.link.practice";
+    static constexpr const char* SHARE_LINK_DAILY = "share.link.daily";
+    static constexpr const char* SHARE_LINK_EVENT = "share.link.event";
+    static constexpr const char* STORE_LINK = "store.link";
+    static constexpr const char* SUPPORT_EMAIL = "support.email";
+
+    // The settings of the build, read from the asset store on first use.
+    static const BuildSettings& Main();
+    // Reads the file again (after the asset root changed).
+    static void Reload();
+
+    // Reads a settings document; a document that is not an object of
+    // strings gives no settings (with an error naming what is wrong).
+    static BuildSettings Parse(std::string_view json, std::string_view source);
+
+    // The value of key; "" (and a warning naming the key) when the build has
+    // none.
+    std::string Get(std::string_view key) const;
+    bool Has(std::string_view key) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> mValues;
+};
+
+}  // namespace Brickfold
