@@ -11,11 +11,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -40,13 +40,6 @@ namespace {
 using namespace Engine;
 
 constexpr float kFrame = 1.0f / 60;
-
-void ResetWorld() {
-    TweenManager::Main().Clear();
-    Scheduler::Main().Clear();
-    Scene::Current().Clear();
-    Scene::Current().CollectGarbage();
-}
 
 // What a busy screen keeps running: every object moves and fades back and
 // forth, and every tenth also runs an endless sequence with a punch.
@@ -86,17 +79,16 @@ void RunFrames(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = static_cast<double>(TweenManager::Main().ActiveCount());
-    ResetWorld();
 }
 
 void BM_FrameIdle(benchmark::State& state) {
-    ResetWorld();
+    World world;
     RunFrames(state);
 }
 BENCHMARK(BM_FrameIdle);
 
 void BM_FrameWithTweens(benchmark::State& state) {
-    ResetWorld();
+    World world;
     StartTweens(static_cast<int>(state.range(0)));
     RunFrames(state);
 }

@@ -16,6 +16,7 @@
 
 #include "core/WordManager.h"
 #include "engine/AssetStore.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -38,10 +39,9 @@ const std::vector<std::string>& LoadDictionary() {
         // A spread over the alphabet, so words differ in every position.
         for (int i = 0; i < kDictionarySize; ++i) dictionary << WordOf(i * 997 % 11881376) << "\n";
         dictionary.close();
-        const std::filesystem::path previous = Engine::AssetStore::Main().GetRoot();
+        Engine::World world;
         Engine::AssetStore::Main().SetRoot(root);
         OrvaneGame::WordManager::Instance().ReloadWordList();
-        Engine::AssetStore::Main().SetRoot(previous);
         std::filesystem::remove_all(root);
         return true;
     }();

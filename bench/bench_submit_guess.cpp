@@ -25,16 +25,17 @@
 
 #include "app/GameTypes.h"
 #include "core/GameManager.h"
+#include "core/GameWorld.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
 #include "core/Line.h"
 #include "core/Puzzle.h"
 #include "core/WordManager.h"
+#include "engine/AssetStore.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/SaveStore.h"
-#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "player/SaveManager.h"
 
@@ -84,6 +85,15 @@ KeyboardController* MakeKeyboard() {
     return keyboard;
 }
 
+// A whole game world on the build's staged assets (the shipped words).
+class ShippedWorld {
+public:
+    ShippedWorld() { Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT); }
+
+private:
+    OrvaneGame::GameWorld mWorld;
+};
+
 // What the game screen hands over when it starts.
 KeyboardController* BuildGameScreen() {
     GameManager& game = GameManager::Instance();
@@ -119,6 +129,7 @@ bool StartGame(std::string& guess) {
 }
 
 void SubmitGuesses(benchmark::State& state) {
+    ShippedWorld world;
     GameManager& game = GameManager::Instance();
     game.ResetForTests();
     game.SetGameType(OrvaneGame::GameType::Normal);
@@ -145,10 +156,6 @@ void SubmitGuesses(benchmark::State& state) {
     }
     if (game.GetGuessCount() != 4 * guessesInGame) state.SkipWithError("a guess was not taken on all four boards");
     state.SetItemsProcessed(state.iterations());
-
-    game.ResetForTests();
-    Engine::Scene::Current().Clear();
-    Engine::Scene::Current().CollectGarbage();
 }
 
 // A game of the shipped words and a guess that lands on all four boards,
@@ -166,6 +173,7 @@ bool StartedPuzzle(OrvaneGame::Puzzle& puzzle, std::string& guess) {
 
 void BM_SubmitGuessRules(benchmark::State& state) {
     Engine::SaveStore::Close();
+    ShippedWorld world;
     OrvaneGame::Puzzle start;
     std::string guess;
     if (!StartedPuzzle(start, guess)) {
@@ -193,6 +201,7 @@ BENCHMARK(BM_SubmitGuessRules);
 
 void BM_SubmitGuessDrawing(benchmark::State& state) {
     Engine::SaveStore::Close();
+    ShippedWorld world;
     GameManager& game = GameManager::Instance();
     game.ResetForTests();
     game.SetGameType(OrvaneGame::GameType::Normal);
@@ -212,9 +221,6 @@ void BM_SubmitGuessDrawing(benchmark::State& state) {
         keyboard->RefreshAllKeysColor();
     }
     state.SetItemsProcessed(state.iterations());
-    game.ResetForTests();
-    Engine::Scene::Current().Clear();
-    Engine::Scene::Current().CollectGarbage();
 }
 BENCHMARK(BM_SubmitGuessDrawing);
 

@@ -1,11 +1,10 @@
 #include "engine/Application.h"
 
+#include "engine/World.h"
+
 namespace Engine {
 
-Application& Application::Main() {
-    static Application application;
-    return application;
-}
+Application& Application::Main() { return World::Current().GetApplication(); }
 
 void Application::Pause() {
     if (mPaused || mQuitting) return;
@@ -23,11 +22,6 @@ void Application::Quit() {
     if (mQuitting) return;
     mQuitting = true;
     mOnQuit.OnNext(Unit{});
-}
-
-void Application::ResetForTests() {
-    mPaused = false;
-    mQuitting = false;
 }
 
 }  // namespace Engine

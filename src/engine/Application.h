@@ -29,11 +29,8 @@ public:
     Subject<Unit>& OnResume() { return mOnResume; }
     Subject<Unit>& OnQuit() { return mOnQuit; }
 
-    // Running again, not paused, not quitting (subscribers are kept).
-    // Tests call it between cases.
-    void ResetForTests();
-
 private:
+    friend class World;
     Application() = default;
 
     bool mPaused = false;

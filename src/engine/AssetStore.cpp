@@ -13,15 +13,13 @@
 #include "engine/Template.h"
 #include "engine/TextAsset.h"
 #include "engine/TextureAsset.h"
+#include "engine/World.h"
 
 namespace Engine {
 
 using Orvane::OrvaneLog;
 
-AssetStore& AssetStore::Main() {
-    static AssetStore store({});
-    return store;
-}
+AssetStore& AssetStore::Main() { return World::Current().GetAssets(); }
 
 AssetStore::AssetStore(std::filesystem::path root) : mRoot(std::move(root)) {}
 

@@ -45,8 +45,8 @@ public:
     static constexpr std::string_view NAMED_TEXT_FOLDER = "Assets/Resources/";
     static constexpr std::string_view NAMED_TEXT_EXTENSION = ".txt";
 
-    // The game's store; it has no root until the program gives it one
-    // (the game: --assets, else "assets" beside the executable).
+    // The current world's store; it has no root until the program gives it
+    // one (the game: --assets, else "assets" beside the executable).
     static AssetStore& Main();
 
     explicit AssetStore(std::filesystem::path root);

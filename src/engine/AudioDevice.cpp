@@ -1,26 +1,18 @@
 #include "engine/AudioDevice.h"
 
 #include "engine/Platform.h"
+#include "engine/World.h"
 
 namespace Engine {
-
-namespace {
-
-std::shared_ptr<AudioDevice>& MainSlot() {
-    static std::shared_ptr<AudioDevice> device;
-    return device;
-}
-
-}  // namespace
 
 AudioDevice& AudioDevice::Main() { return *MainShared(); }
 
 std::shared_ptr<AudioDevice> AudioDevice::MainShared() {
-    std::shared_ptr<AudioDevice>& slot = MainSlot();
+    std::shared_ptr<AudioDevice>& slot = World::Current().GetAudioSlot();
     if (!slot) slot = Platform::Current().OpenAudioDevice();
     return slot;
 }
 
-void AudioDevice::SetMain(std::shared_ptr<AudioDevice> device) { MainSlot() = std::move(device); }
+void AudioDevice::SetMain(std::shared_ptr<AudioDevice> device) { World::Current().GetAudioSlot() = std::move(device); }
 
 }  // namespace Engine

@@ -42,8 +42,8 @@ public:
     virtual void SetVolume(AudioVoice voice, float volume) = 0;
     virtual bool IsPlaying(AudioVoice voice) const = 0;
 
-    // The device the game plays through: the one installed with SetMain,
-    // else the platform's, opened on first use.
+    // The device the current world plays through: the one installed with
+    // SetMain, else the platform's, opened on first use.
     static AudioDevice& Main();
     static std::shared_ptr<AudioDevice> MainShared();
     // Installs device as the main one (a silent one for headless runs, a

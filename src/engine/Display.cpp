@@ -1,17 +1,11 @@
 #include "engine/Display.h"
 
+#include "engine/World.h"
+
 namespace Engine {
 namespace {
 
-struct DisplayState {
-    Color background = Color::Black();
-    bool redrawRequested = false;
-};
-
-DisplayState& State() {
-    static DisplayState state;
-    return state;
-}
+DisplayState& State() { return World::Current().GetDisplay(); }
 
 }  // namespace
 

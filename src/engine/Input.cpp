@@ -7,6 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
 #include "engine/TapHandler.h"
+#include "engine/World.h"
 
 namespace Engine {
 namespace {
@@ -48,10 +49,7 @@ Key KeyFromName(const char* name) {
 
 const char* KeyName(Key key) { return key < Key::Count ? kKeyNames[static_cast<size_t>(key)] : "?"; }
 
-Input& Input::Main() {
-    static Input input;
-    return input;
-}
+Input& Input::Main() { return World::Current().GetInput(); }
 
 GameObject* Input::RaycastWorld(Vec2 world) const {
     const GameObject* top = nullptr;

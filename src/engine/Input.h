@@ -49,6 +49,7 @@ public:
     void EndFrame();
 
 private:
+    friend class World;
     Input() = default;
     std::array<bool, static_cast<size_t>(Key::Count)> mKeyDown{};
     Subject<Key> mOnKeyDown;

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace Engine {
 
-Scene& Scene::Current() {
-    static Scene scene;
-    return scene;
-}
+Scene& Scene::Current() { return World::Current().GetScene(); }
 
 Scene::~Scene() { Clear(); }
 

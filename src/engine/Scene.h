@@ -9,9 +9,9 @@ namespace Engine {
 class Component;
 class GameObject;
 
-// The object world of the process: the root objects, the components that
-// want per-frame calls, and the objects waiting to be freed. One instance,
-// on the main thread.
+// The objects of a world: the root objects, the components that want
+// per-frame calls, and the objects waiting to be freed. The current world
+// owns the one that Current() answers. Main thread only.
 class Scene {
 public:
     static Scene& Current();
@@ -28,7 +28,7 @@ public:
     // Frees destroyed objects; the frame loop calls it at the end of a frame.
     void CollectGarbage();
 
-    // Destroys every object. Tests call it between cases.
+    // Destroys every object; the world does it as it ends.
     void Clear();
 
     template <typename Fn>
@@ -38,6 +38,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class World;
     Scene() = default;
     ~Scene();
 

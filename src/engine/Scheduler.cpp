@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace Engine {
 
@@ -12,10 +13,7 @@ void TimerHandle::Cancel() {
 
 bool TimerHandle::IsActive() const { return mCancelled && !*mCancelled && mCancelled.use_count() > 1; }
 
-Scheduler& Scheduler::Main() {
-    static Scheduler scheduler;
-    return scheduler;
-}
+Scheduler& Scheduler::Main() { return World::Current().GetScheduler(); }
 
 Scheduler::Scheduler() {
     mEntries.reserve(64);

@@ -64,7 +64,7 @@ public:
     // 0 when per-frame or next-frame work is queued.
     double SecondsUntilNextDue() const;
 
-    // Drops every callback. Tests call it between cases.
+    // Drops every callback; the world does it as it ends.
     void Clear();
 
 private:

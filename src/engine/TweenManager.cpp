@@ -7,16 +7,14 @@
 #include "engine/OrvaneLog.h"
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
+#include "engine/World.h"
 
 namespace Engine {
 
 using Kind = TweenNode::Kind;
 using State = TweenNode::State;
 
-TweenManager& TweenManager::Main() {
-    static TweenManager manager;
-    return manager;
-}
+TweenManager& TweenManager::Main() { return World::Current().GetTweens(); }
 
 TweenManager::TweenManager() { Reserve(64); }
 

@@ -60,7 +60,7 @@ public:
     // counted on their own.
     size_t ActiveCount() const;
 
-    // Drops everything without running any callback. Tests call it between cases.
+    // Drops everything without running any callback; the world does it as it ends.
     void Clear();
 
 private:

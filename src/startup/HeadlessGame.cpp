@@ -11,6 +11,7 @@
 #include "startup/GameRun.h"
 #include "startup/ScenarioRunner.h"
 #include "startup/ScenarioScript.h"
+#include "startup/StartupWorld.h"
 
 namespace Brickfold::Scripts {
 namespace {
@@ -44,6 +45,7 @@ int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostrea
         return ScenarioRunner::BAD_SCRIPT;
     }
 
+    StartupWorld world;
     // A headless run plays no sound: it never opens the machine's output.
     Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
     // The runner captures debug lines from here on, the start-up's too.

@@ -9,11 +9,13 @@
 #include "startup/GameEntry.h"
 #include "startup/GameRun.h"
 #include "startup/StageLoader.h"
+#include "startup/StartupWorld.h"
 
 namespace Brickfold::Scripts {
 
 int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     Orvane::OrvaneLog::SetEnabled(options.log);
+    StartupWorld world;
     if (!GameRun::ApplyOptions(options, err)) return 1;
 
     Engine::AppWindowOptions appOptions;

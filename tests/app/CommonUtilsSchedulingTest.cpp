@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AppWorld.h"
 #include "app/CommonUtils.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -14,14 +15,11 @@ namespace {
 
 class CommonUtilsSchedulingTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Engine::TweenManager::Main().Clear();
-        Engine::Scheduler::Main().Clear();
-        Engine::Scene::Current().Clear();
-    }
     static void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += Engine::Frame::kFixedStep) Engine::Frame::Step(Engine::Frame::kFixedStep);
     }
+
+    AppWorld world;
 };
 
 TEST_F(CommonUtilsSchedulingTest, DealyExecCallsOnceAfterTheDelay) {

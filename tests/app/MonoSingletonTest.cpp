@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AppWorld.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -31,14 +32,9 @@ class NeverUsedManager : public MonoSingleton<NeverUsedManager> {};
 
 class MonoSingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    void SetUp() override { AudioManager::creations = 0; }
 
-    static void Reset() {
-        Engine::Scene::Current().Clear();
-        MonoSingletonBase::ResetForTests();
-        AudioManager::creations = 0;
-    }
+    AppWorld world;
 };
 
 TEST_F(MonoSingletonTest, FirstUseMakesOneInstanceOnARootNamedAfterTheClass) {
@@ -107,8 +103,9 @@ TEST_F(MonoSingletonTest, ApplicationQuitDestroysEverySingletonAndInstanceIsNull
     EXPECT_EQ(NeverUsedManager::Instance(), nullptr);
     EXPECT_EQ(AudioManager::creations, 1);
 
-    Reset();
-    EXPECT_NE(AudioManager::Instance(), nullptr);
+    Engine::Scene::Current().Clear();
+    MonoSingletonBase::ResetForTests();
+    EXPECT_NE(AudioManager::Instance(), nullptr) << "a world's end lets singletons be made again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/AppWorld.h"
 #include "app/PoolObject.h"
 #include "engine/AssetStore.h"
 #include "engine/GameObject.h"
@@ -25,7 +26,6 @@ constexpr const char* CAPACITY_ERROR = "超出缓存池容量，当前元素已�
 class PoolManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
         PoolObject::RegisterTemplateComponent();
         Engine::AssetStore::Main().SetRoot(fixture.Path());
         fixture.Write(PoolManager::CARD_MASK_PREFAB,
@@ -33,17 +33,6 @@ protected:
                           "components": [{"type": "Image"}, {"type": "PoolObject"}]})");
         fixture.Write(TIPS, R"({"name": "prefab_common_float_tips", "children": [{"name": "text"}]})");
         fixture.Write(WINDOW, R"({"name": "prefab_window"})");
-    }
-
-    void TearDown() override {
-        Reset();
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-    }
-
-    static void Reset() {
-        Engine::Scheduler::Main().Clear();
-        Engine::Scene::Current().Clear();
-        MonoSingletonBase::ResetForTests();
     }
 
     // InitPool, then the frame on which the templates arrive.
@@ -56,6 +45,7 @@ protected:
 
     TestSupport::TestAssetRoot fixture;
     TestSupport::LogCapture log;
+    AppWorld world;
 };
 
 TEST_F(PoolManagerTest, ManagerSitsFarAwayAndPreloadsSixteenCardMasksOnALaterFrame) {

@@ -6,6 +6,7 @@
 
 #include "AudioFixture.h"
 #include "engine/AssetStore.h"
+#include "engine/World.h"
 #include "support/LogCapture.h"
 #include "support/TestAssetRoot.h"
 
@@ -53,6 +54,7 @@ TEST(AudioClipTest, RefusesContentThatIsNoSound) {
 }
 
 TEST(AudioClipTest, TheStoreLoadsSoundPathsAsClipsWhateverTheirExtensionSays) {
+    Engine::World world;  // writing an asset tells the world's store
     TestSupport::TestAssetRoot assets;
     Engine::AssetStore store(assets.Path());
     assets.Write("Assets/Game/GameRes/Audios/a.mp3", WaveBytes(500));

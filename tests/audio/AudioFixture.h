@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AppWorld.h"
 #include "app/GameFacade.h"
 #include "engine/AssetStore.h"
 #include "engine/AudioClip.h"
@@ -23,7 +25,6 @@
 #include "player/UserProxy.h"
 #include "support/TempDir.h"
 #include "support/TestAssetRoot.h"
-#include "support/WorldReset.h"
 
 namespace AudioTests {
 
@@ -98,27 +99,27 @@ protected:
     static constexpr const char* MUSIC = "Assets/Game/GameRes/Audios/snd_background.mp3";
 
     void SetUp() override {
-        ResetWorld();
+        StartWorld();
         assets.Write(ONE_SECOND, WaveBytes(1000));
         assets.Write(SHORT_CLICK, WaveBytes(50));
         assets.Write(MUSIC, WaveBytes(5000));
-        Engine::AssetStore::Main().SetRoot(assets.Path());
-        Engine::AudioDevice::SetMain(device);
         ASSERT_TRUE(Engine::SaveStore::Open(saveFolder.GetPath()));
     }
 
-    void TearDown() override {
-        ResetWorld();
-        Engine::SaveStore::Close();
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-        // Never the machine's own output, whatever runs next.
-        Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
+    // Ends the world and starts a new one on the same assets, device and
+    // save folder.
+    void RenewWorld() {
+        world.reset();
+        StartWorld();
     }
 
-    static void ResetWorld() {
-        TestSupport::ResetSceneWorld();
-        Brickfold::Scripts::GameFacade::ResetForTests();
+    void StartWorld() {
+        world.emplace();
+        Engine::AssetStore::Main().SetRoot(assets.Path());
+        Engine::AudioDevice::SetMain(device);
     }
+
+    void TearDown() override { Engine::SaveStore::Close(); }
 
     std::shared_ptr<Brickfold::Scripts::Proxies::UserProxy> RegisterSettings(bool soundOpened, bool musicOpened) {
         auto proxy = std::make_shared<Brickfold::Scripts::Proxies::UserProxy>();
@@ -137,6 +138,9 @@ protected:
     TestSupport::TestAssetRoot assets;
     TestSupport::TempDir saveFolder{"audio-save"};
     std::shared_ptr<FakeAudioDevice> device = std::make_shared<FakeAudioDevice>();
+    // The world plays through the fake device; it ends before the device and
+    // the folders go.
+    std::optional<Orvane::AppWorld> world;
 };
 
 }  // namespace AudioTests

@@ -58,7 +58,7 @@ TEST_F(SoundPlayMediatorTest, EffectsAndMusicStartOnlyWhenTheirSettingIsOn) {
     };
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.label);
-        ResetWorld();
+        RenewWorld();
         device->voices.clear();
         Start(c.soundOpened, c.musicOpened);
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/AppWorld.h"
 #include "app/ResPool.h"
 #include "content/AtlasLoader.h"
 #include "content/BatchAssetLoader.h"
@@ -42,18 +43,13 @@ protected:
         fixture.WriteAtlas(ATLAS_EXTRA, 16, 16, {{"btn_close", 0, 0, 4, 4}, {"extra_only", 4, 0, 4, 4}});
     }
 
-    void TearDown() override {
-        Scheduler::Main().Clear();
-        Engine::Scene::Current().Clear();
-        ResPool::Clear();
-        Engine::TemplateRegistry::SetSpriteResolver({});
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-    }
+    void TearDown() override { Engine::TemplateRegistry::SetSpriteResolver({}); }
 
     static void Tick(double seconds = 0.016) { Scheduler::Main().Tick(seconds); }
 
     TestSupport::TestAssetRoot fixture;
     TestSupport::LogCapture log;
+    Orvane::AppWorld world;
 };
 
 TEST_F(AssetLoaderTest, DefaultAtlasesAreTheGameThenTheEventsAtlas) {

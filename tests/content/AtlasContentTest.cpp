@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AppWorld.h"
 #include "app/ConstDefine.h"
 #include "app/ResPool.h"
 #include "content/AssetLoader.h"
@@ -116,11 +117,6 @@ class AtlasContentTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT); }
 
-    void TearDown() override {
-        Brickfold::Pool::ResPool::Clear();
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-    }
-
     static std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const std::string& path) {
         return Engine::AssetStore::Main().Load<Engine::SpriteAtlas>(path, Engine::AssetKind::SpriteAtlas);
     }
@@ -133,6 +129,8 @@ protected:
         return {(rgba >> 24 & 0xff) / 255.0f, (rgba >> 16 & 0xff) / 255.0f, (rgba >> 8 & 0xff) / 255.0f,
                 (rgba & 0xff) / 255.0f};
     }
+
+    Orvane::AppWorld world;
 };
 
 TEST_F(AtlasContentTest, EverySpriteTheScreensNameIsInItsAtlas) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppWorld.h"
 #include "engine/AssetStore.h"
 #include "support/LogCapture.h"
 
@@ -9,6 +10,7 @@ namespace Brickfold {
 namespace {
 
 TEST(BuildSettingsTest, TheShippedFileHasEveryLinkTheGameAsksFor) {
+    Orvane::AppWorld world;
     Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
     BuildSettings::Reload();
     for (const char* key : {BuildSettings::SHARE_LINK_PRACTICE, BuildSettings::SHARE_LINK_DAILY,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppWorld.h"
 #include "app/GameFacade.h"
 #include "app/Mediator.h"
 #include "app/NotiName.h"
@@ -48,16 +49,9 @@ private:
 class OrvaneAPIExtensionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameFacade::ResetForTests();
         GameFacade::Instance().RegisterMediator(std::make_shared<SoundProbe>(journal));
         root = GameObject::Create("UIRoot");
         root->AddComponent<Engine::Canvas>();
-    }
-    void TearDown() override {
-        Engine::Scene::Current().Clear();
-        Engine::TweenManager::Main().Clear();
-        Engine::Input::Main().EndFrame();
-        GameFacade::ResetForTests();
     }
 
     GameObject* Element(const char* name, GameObject* parent = nullptr) {
@@ -71,6 +65,7 @@ protected:
     }
 
     std::vector<std::string> journal;
+    Orvane::AppWorld world;
     GameObject* root = nullptr;
 };
 
@@ -237,6 +232,7 @@ TEST(OrvaneAPIExtensionListTest, ShuffleSwapsFromTheEndWithDrawsInRange) {
 }
 
 TEST(OrvaneAPIExtensionListTest, RandomPickForEachAndComponentHelpers) {
+    Orvane::AppWorld world;
     std::vector<int> empty;
     EXPECT_EQ(OrvaneAPIExtension::GetRandom(empty), nullptr);
     std::vector<int> values{10, 20, 30};
@@ -255,10 +251,10 @@ TEST(OrvaneAPIExtensionListTest, RandomPickForEachAndComponentHelpers) {
     EXPECT_EQ(OrvaneAPIExtension::GetComponentExt<Engine::Image>(static_cast<GameObject*>(nullptr)), nullptr);
     EXPECT_TRUE(OrvaneAPIExtension::IsNull(static_cast<int*>(nullptr)));
     EXPECT_TRUE(OrvaneAPIExtension::IsNotNull(std::make_shared<int>(1)));
-    Engine::Scene::Current().Clear();
 }
 
 TEST(OrvaneAPIExtensionTemplateTest, TemplatesTagObjectsAndRejectUnknownTagFields) {
+    Orvane::AppWorld world;
     OrvaneAPIExtension::RegisterTemplateComponents();
     auto prefab = Engine::Template::Parse(
         R"({"name": "panel", "children": [{"name": "star", "components": [{"type": "Image"},
@@ -274,7 +270,6 @@ TEST(OrvaneAPIExtensionTemplateTest, TemplatesTagObjectsAndRejectUnknownTagField
                                          "x.prefab", error),
               nullptr);
     EXPECT_NE(error.find("tga"), std::string::npos) << error;
-    Engine::Scene::Current().Clear();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/AppWorld.h"
 #include "content/BrickfoldConst.h"
 #include "content/ScriptableObjectManager.h"
 #include "engine/AssetStore.h"
@@ -59,10 +60,10 @@ TEST(UIAssetPathConfigTest, LookupsAndUpdatesReportWhetherAPairMatched) {
 class UIPathConfigAssetTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::AssetStore::Main().SetRoot(fixture.Path()); }
-    void TearDown() override { Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT); }
 
     TestSupport::TestAssetRoot fixture;
     TestSupport::LogCapture log;
+    Orvane::AppWorld world;
 };
 
 TEST_F(UIPathConfigAssetTest, ReadsThePairsAndSkipsNullEntries) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppWorld.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -36,7 +37,7 @@ Stage MakeStage(Engine::Vec2 screen, bool isLoadingPage) {
 
 class ViewportAdjustTest : public ::testing::Test {
 protected:
-    void TearDown() override { Engine::Scene::Current().Clear(); }
+    Orvane::AppWorld world;
 };
 
 TEST_F(ViewportAdjustTest, ScreensNotTallerThanTheReferenceChangeNothing) {

@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "app/EventManager.h"
 #include "app/GameFacade.h"
 #include "app/GameTypes.h"
 #include "core/CoreComponents.h"
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
+#include "core/GameWorld.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
 #include "core/NotificationLog.h"
@@ -39,8 +41,8 @@
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/TweenManager.h"
+#include "player/SaveManager.h"
 #include "player/UserProxy.h"
-#include "support/GameWorldReset.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestAssetRoot.h"
@@ -80,7 +82,6 @@ protected:
     static constexpr double FRAME = 1.0 / 60.0;
 
     void SetUp() override {
-        ResetWorld();
         CoreTests::RegisterCoreComponents();
         Engine::Clock::SetNow(START_TIME);
         ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
@@ -111,14 +112,7 @@ protected:
         Frame();
     }
 
-    void TearDown() override {
-        ResetWorld();
-        Engine::SaveStore::Close();
-        Engine::Clock::UseSystemTime();
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-    }
-
-    static void ResetWorld() { TestSupport::ResetGameWorld(); }
+    void TearDown() override { Engine::SaveStore::Close(); }
 
     static constexpr const char* WIN_VIEW = "Assets/Game/GameRes/Prefabs/UI/prefab_game_win_view.prefab";
     static constexpr const char* LOSE_VIEW = "Assets/Game/GameRes/Prefabs/UI/prefab_game_lose_view.prefab";
@@ -300,6 +294,9 @@ protected:
     KeyboardController* keyboard = nullptr;
     std::map<std::string, KeyboardKey*> keys;
     std::map<WordPos, std::vector<Line*>> rows;
+    // Made last, so it ends first: the objects it destroys may still reach
+    // what the fixture holds.
+    OrvaneGame::GameWorld world;
 };
 
 }  // namespace GameTests

@@ -22,6 +22,7 @@
 #include "core/GameLoseView.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
+#include "core/GameWorld.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
 #include "core/NotificationLog.h"
@@ -39,7 +40,6 @@
 #include "engine/TweenManager.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
-#include "support/GameWorldReset.h"
 #include "support/LogCapture.h"
 #include "support/SourceAsset.h"
 #include "support/TempDir.h"
@@ -82,7 +82,6 @@ protected:
     void SetUp() override { SetUpScreen({1080, 1920}); }
 
     void SetUpScreen(Engine::Vec2 screenPixels) {
-        ResetWorld();
         CoreTests::RegisterCoreComponents();
         Engine::Clock::SetNow(START_TIME);
         ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
@@ -103,14 +102,7 @@ protected:
         Game().SetGameType(GameType::Normal);
     }
 
-    void TearDown() override {
-        ResetWorld();
-        Engine::SaveStore::Close();
-        Engine::Clock::UseSystemTime();
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-    }
-
-    static void ResetWorld() { TestSupport::ResetGameWorld(); }
+    void TearDown() override { Engine::SaveStore::Close(); }
 
     void WriteAssets() {
         for (const char* path : {"Assets/Game/GameRes/Configs/UIAssetPathConfig.asset",
@@ -216,6 +208,9 @@ protected:
     Orvane::UI::UIManager* ui = nullptr;
     std::shared_ptr<Brickfold::Scripts::Proxies::UserProxy> player;
     std::shared_ptr<NotificationLog> notifications;
+    // Made last, so it ends first: the objects it destroys may still reach
+    // what the fixture holds.
+    OrvaneGame::GameWorld world;
 };
 
 }  // namespace ScreenTests

@@ -13,6 +13,7 @@
 #include "app/CommonUtils.h"
 #include "app/ConstDefine.h"
 #include "app/GameFacade.h"
+#include "core/GameWorld.h"
 #include "core/WordManager.h"
 #include "engine/AssetStore.h"
 #include "engine/Clock.h"
@@ -105,6 +106,7 @@ protected:
 
     TestSupport::TestAssetRoot mAssets;
     std::unique_ptr<TestSupport::TempDir> mData;
+    OrvaneGame::GameWorld mWorld;
     std::filesystem::path mPreviousRoot;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
 #include "engine/TextureAsset.h"
+#include "engine/World.h"
 #include "support/LogCapture.h"
 #include "support/TestAssetRoot.h"
 
@@ -18,8 +19,7 @@ using TestSupport::TestAssetRoot;
 
 class AssetStoreTest : public ::testing::Test {
 protected:
-    void TearDown() override { Engine::Scheduler::Main().Clear(); }
-
+    Engine::World world;  // loads report through its scheduler
     TestAssetRoot fixture;
     AssetStore store{fixture.Path()};
     LogCapture log;

@@ -10,6 +10,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 
 using namespace Engine;
 
@@ -26,8 +27,9 @@ struct FrameObserver : Component {
 };
 
 TEST(FrameTest, OneStepMovesClockTimersTweensAndComponentsInOrder) {
+    std::string log;  // outlives the world: its objects are destroyed with it
+    World world;
     Clock::SetNow(1710496800);
-    std::string log;
     GameObject* object = GameObject::Create("observer");
     object->AddComponent<FrameObserver>(&log);
     Scheduler::Main().After(0, [&] { log += "timer;"; });
@@ -47,9 +49,6 @@ TEST(FrameTest, OneStepMovesClockTimersTweensAndComponentsInOrder) {
     GameObject::Destroy(object);
     Frame::Step(Frame::kFixedStep);  // frees the object at the end of the frame
     EXPECT_EQ(Scene::Current().GetRootCount(), 0u);
-    Clock::UseSystemTime();
-    Scheduler::Main().Clear();
-    TweenManager::Main().Clear();
 }
 
 }  // namespace

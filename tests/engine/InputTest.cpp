@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/World.h"
 
 using namespace Engine;
 
@@ -21,11 +22,6 @@ protected:
         button = MakeButton("play", {0, 0});
         subscription = button->OnClick().Subscribe([this](const Unit&) { ++taps; });
     }
-    void TearDown() override {
-        subscription.Dispose();
-        Scene::Current().Clear();
-        Input::Main().EndFrame();
-    }
 
     Button* MakeButton(const char* name, Vec2 position) {
         GameObject* object = GameObject::Create(name, root);
@@ -36,10 +32,11 @@ protected:
         return object->AddComponent<Button>();
     }
 
+    int taps = 0;
+    World world;
     GameObject* root = nullptr;
     Button* button = nullptr;
     Subscription subscription;
-    int taps = 0;
 };
 
 TEST_F(InputTest, TapReachesTheButtonUnderThePoint) {

@@ -9,6 +9,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -18,18 +19,10 @@ using Engine::Scheduler;
 class RenderFramePacerTest : public testing::Test {
 protected:
     void SetUp() override {
-        Reset();
         EXPECT_NEAR(pacer.SecondsToWait(100), 0, 1e-9) << "the first frame is due at once";
         pacer.Step(100);
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Scheduler::Main().Clear();
-        Engine::TweenManager::Main().Clear();
-        Engine::Scene::Current().Clear();
-        Engine::Display::ConsumeRedrawRequest();
-    }
-
+    Engine::World world;
     FramePacer pacer{100.0};  // any steady clock: here it reads 100 s at the start
 };
 

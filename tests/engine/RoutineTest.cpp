@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Routine.h"
-#include "engine/Scene.h"
+#include "engine/World.h"
 
 using namespace Engine;
 using Orvane::LogLevel;
@@ -47,6 +47,7 @@ TEST(RoutineTest, RunsStepByStepFromTheScheduler) {
 }
 
 TEST(RoutineTest, StopsWhenStoppedOrWhenItsOwnerIsDestroyed) {
+    World world;  // the owner object lives in its scene
     Scheduler s;
     std::string log1, log2;
     bool ready1 = false, ready2 = false;
@@ -61,7 +62,6 @@ TEST(RoutineTest, StopsWhenStoppedOrWhenItsOwnerIsDestroyed) {
     EXPECT_EQ(log1, "start,");
     EXPECT_EQ(log2, "start,");
     EXPECT_FALSE(owned.IsRunning());
-    Scene::Current().Clear();
 }
 
 Routine Throws() {

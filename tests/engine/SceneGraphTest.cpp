@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 
 using namespace Engine;
 
@@ -11,7 +12,11 @@ namespace {
 
 class SceneGraphTest : public ::testing::Test {
 protected:
-    void TearDown() override { Scene::Current().Clear(); }
+    // The probes count into the fixture, which outlives the scene: the
+    // world destroys the objects left at the end of a case, and their
+    // components hear it.
+    int enables = 0, disables = 0, destroys = 0;
+    World world;
 };
 
 // Counts the lifecycle calls a component receives.
@@ -39,7 +44,6 @@ TEST_F(SceneGraphTest, FindsByRelativeAndAbsolutePath) {
 }
 
 TEST_F(SceneGraphTest, ActiveInHierarchyFollowsAncestorsAndNotifiesComponents) {
-    int enables = 0, disables = 0, destroys = 0;
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent);
     child->AddComponent<Probe>(&enables, &disables, &destroys);
@@ -58,7 +62,6 @@ TEST_F(SceneGraphTest, ActiveInHierarchyFollowsAncestorsAndNotifiesComponents) {
 }
 
 TEST_F(SceneGraphTest, DestroyEndsLifeTokenAtOnceAndFreesAtCollection) {
-    int enables = 0, disables = 0, destroys = 0;
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent);
     child->AddComponent<Probe>(&enables, &disables, &destroys);

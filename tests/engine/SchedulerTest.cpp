@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/World.h"
 
 using namespace Engine;
 
@@ -74,6 +74,7 @@ TEST(SchedulerTest, WorkScheduledDuringATickWaitsForALaterTick) {
 }
 
 TEST(SchedulerTest, CancelAndOwnerDestructionStopCallbacks) {
+    World world;  // the owner object lives in its scene
     Scheduler s;
     int cancelled = 0, owned = 0, survivor = 0;
     TimerHandle handle = s.Every(0.1, [&] { ++cancelled; });
@@ -91,7 +92,6 @@ TEST(SchedulerTest, CancelAndOwnerDestructionStopCallbacks) {
     EXPECT_EQ(owned, 1);
     EXPECT_EQ(survivor, 3);
     EXPECT_FALSE(handle.IsActive());
-    Scene::Current().Clear();
 }
 
 TEST(SchedulerTest, ACallbackMayCancelAnotherDueInTheSameTick) {

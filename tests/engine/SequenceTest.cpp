@@ -8,6 +8,7 @@
 #include "engine/Sequence.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 
 using namespace Engine;
 
@@ -19,12 +20,6 @@ constexpr float kStep = 0.125f;
 // time it happened at, to a log.
 class SequenceTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        TweenManager::Main().Clear();
-        Scene::Current().Clear();
-        Scene::Current().CollectGarbage();
-    }
-
     void Step(float seconds) {
         for (float t = 0; t < seconds; t += kStep) {
             mNow += kStep;
@@ -43,6 +38,7 @@ protected:
 
     float mNow = 0;
     std::vector<std::string> mLog;
+    World world;
 };
 
 TEST_F(SequenceTest, StepsRunAtTheirPlacesInTime) {

@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "support/LogCapture.h"
 #include "support/TestAssetRoot.h"
 
@@ -67,8 +68,6 @@ protected:
     void TearDown() override {
         TemplateRegistry::UnregisterComponent("Probe");
         TemplateRegistry::SetSpriteResolver({});
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-        Engine::Scene::Current().Clear();
     }
 
     std::shared_ptr<Template> LoadSample() { return Engine::AssetStore::Main().Load<Template>(SAMPLE); }
@@ -76,6 +75,7 @@ protected:
     TestAssetRoot fixture;
     LogCapture log;
     std::vector<std::string> resolved;
+    Engine::World world;
 };
 
 TEST_F(TemplateTest, InstantiateBuildsTheTreeInOrderWithItsRects) {

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 
 using namespace Engine;
 
@@ -20,12 +21,6 @@ constexpr float kStep = 0.125f;
 
 class TweenTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Tweens().Clear();
-        Scene::Current().Clear();
-        Scene::Current().CollectGarbage();
-    }
-
     static TweenManager& Tweens() { return TweenManager::Main(); }
 
     static void Step(float seconds) {
@@ -37,6 +32,8 @@ protected:
         GameObject::Destroy(object);
         Scene::Current().CollectGarbage();
     }
+
+    World world;
 };
 
 struct Counts {

@@ -1,8 +1,9 @@
 #pragma once
 
-// A fresh player data folder per test, a pinned clock and a fresh facade;
-// Restart() reopens the save store over the same folder so the next reads
-// come from the files on disk, as on a new start of the game.
+// A fresh player data folder per test, a pinned clock and a fresh world;
+// Restart() ends the world and reopens the save store over the same folder
+// in a new one, so the next reads come from the files on disk, as on a new
+// start of the game.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include "app/GameFacade.h"
 #include "engine/Clock.h"
 #include "engine/SaveStore.h"
-#include "player/SaveManager.h"
+#include "player/PlayerWorld.h"
 #include "player/UserProxy.h"
 #include "support/TempDir.h"
 
@@ -30,23 +31,18 @@ protected:
     void SetUp() override {
         Engine::Clock::SetNow(static_cast<double>(START_TIME));
         ASSERT_TRUE(Engine::SaveStore::Open(mFolder.GetPath()));
-        Brickfold::Scripts::GameFacade::ResetForTests();
-        OrvaneGame::SaveManager::Instance().ResetForTests();
     }
 
-    void TearDown() override {
-        OrvaneGame::SaveManager::Instance().ResetForTests();
-        Brickfold::Scripts::GameFacade::ResetForTests();
-        Engine::SaveStore::Close();
-        Engine::Clock::UseSystemTime();
-    }
+    void TearDown() override { Engine::SaveStore::Close(); }
 
     // Forgets every file read so far: what follows sees only the disk.
     void Restart() {
+        const double now = Engine::Clock::NowSeconds();
+        mWorld.reset();
+        mWorld.emplace();
+        Engine::Clock::SetNow(now);
         Engine::SaveStore::Close();
         ASSERT_TRUE(Engine::SaveStore::Open(mFolder.GetPath()));
-        Brickfold::Scripts::GameFacade::ResetForTests();
-        OrvaneGame::SaveManager::Instance().ResetForTests();
     }
 
     // A new proxy registered with the facade, as the start-up does it.
@@ -67,6 +63,7 @@ protected:
     void SetNow(int64_t unixSeconds) { Engine::Clock::SetNow(static_cast<double>(unixSeconds)); }
 
     TestSupport::TempDir mFolder{"player"};
+    std::optional<OrvaneGame::PlayerWorld> mWorld{std::in_place};
 };
 
 }  // namespace PlayerTests

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MonoSingletonBase.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -19,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "startup/ComponentCatalogue.h"
+#include "startup/StartupWorld.h"
 
 namespace Brickfold::Scripts {
 namespace {
@@ -49,14 +49,6 @@ protected:
         Element("ghost", {400, 0})->AddComponent<Engine::Text>()->color = Engine::Color::Clear();
     }
 
-    void TearDown() override {
-        tapSubscription.Dispose();
-        Engine::Scene::Current().Clear();
-        Engine::Scheduler::Main().Clear();
-        Engine::Input::Main().EndFrame();
-        Orvane::MonoSingletonBase::ResetForTests();
-    }
-
     Engine::GameObject* Element(const char* name, Engine::Vec2 position) {
         Engine::GameObject* object = Engine::GameObject::Create(name, root);
         object->Rect().sizeDelta = {300, 120};
@@ -74,13 +66,14 @@ protected:
         return runner.Run(*script);
     }
 
+    int taps = 0;
+    std::ostringstream out;
+    std::ostringstream err;
+    Brickfold::Scripts::StartupWorld world;
     Engine::GameObject* root = nullptr;
     Engine::Button* button = nullptr;
     Engine::Text* label = nullptr;
     Engine::Subscription tapSubscription;
-    int taps = 0;
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 TEST_F(ScenarioRunnerTest, PassingExpectationsExitZero) {

@@ -2,12 +2,17 @@
 
 // A fresh world for each start-up test: an empty scene, no singletons,
 // timers, tweens, facade registrations or lifecycle subscriptions left from
-// before, the player data in a folder of its own, the clock pinned to
-// 2024-03-15 10:00 UTC, and the game's staged assets.
+// before, a silent sound output, the player data in a folder of its own,
+// the clock pinned to 2024-03-15 10:00 UTC, and the game's staged assets.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "app/EventManager.h"
+#include "app/GameFacade.h"
 #include "core/CoreGameView.h"
+#include "core/GameManager.h"
 #include "engine/Application.h"
 #include "engine/AssetStore.h"
 #include "engine/AudioDevice.h"
@@ -15,13 +20,15 @@
 #include "engine/Frame.h"
 #include "engine/SaveStore.h"
 #include "engine/SilentAudioDevice.h"
+#include "player/SaveManager.h"
 #include "startup/GameEntry.h"
 #include "startup/GameFacadeController.h"
 #include "startup/InitEntry.h"
 #include "startup/StageLoader.h"
-#include "support/GameWorldReset.h"
+#include "startup/StartupWorld.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 
 namespace StartupTest {
@@ -30,27 +37,21 @@ class StartupFixture : public ::testing::Test {
 protected:
     static constexpr double MARCH_15_10AM_UTC = 1710496800;
 
-    void SetUp() override {
-        ResetWorld();
+    void SetUp() override { StartWorld(); }
+
+    // The game quits and starts again over the same data folder.
+    void Restart() {
+        world.reset();
+        StartWorld();
+    }
+
+    void StartWorld() {
+        world.emplace();
         Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-        Engine::Clock::SetNow(MARCH_15_10AM_UTC);
-        ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
-    }
-
-    void TearDown() override {
-        ResetWorld();
-        Engine::Clock::UseSystemTime();
-    }
-
-    static void ResetWorld() {
         // The start-up makes the sound manager; tests never open a real output.
         Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
-        TestSupport::ResetUiWorld();
-        // The start-up's own state sits between the window world and the game.
-        Brickfold::Scripts::GameFacadeController::ResetForTests();
-        Brickfold::Scripts::InitEntry::ResetForTests();
-        Engine::Application::Main().ResetForTests();
-        TestSupport::ResetGameState();
+        Engine::Clock::SetNow(MARCH_15_10AM_UTC);
+        ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
     }
 
     static void Frames(int count) {
@@ -76,6 +77,7 @@ protected:
 
     TestSupport::TempDir data{"startup"};
     TestSupport::LogCapture log;
+    std::optional<Brickfold::Scripts::StartupWorld> world;
 };
 
 }  // namespace StartupTest

@@ -84,8 +84,7 @@ TEST_F(StartupSequenceTest, FirstStartRunsInOrderAndStartsTheGameAFrameAfterTheS
 
 TEST_F(StartupSequenceTest, LaterStartsShowNoGuide) {
     ASSERT_TRUE(StartUp()) << log.All();
-    ResetWorld();
-    ASSERT_TRUE(Engine::SaveStore::Open(data.GetPath()));
+    Restart();
     log.Clear();
     ASSERT_TRUE(StartUp()) << log.All();
     EXPECT_EQ(IndexOfLine(log, "GameGuide"), log.Lines().size());

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AppWorld.h"
 #include "TableFiles.h"
 #include "engine/AssetStore.h"
 #include "engine/OrvaneLog.h"
@@ -30,8 +31,6 @@ protected:
         TableManager::InitTableByBytes(FileWith({{"i18n", {TextRecord("OLD", "old")}}}));
     }
     void TearDown() override {
-        Engine::Scheduler::Main().Clear();
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
         OrvaneLog::SetSink({});
         OrvaneLog::SetEnabled(false);
     }
@@ -52,6 +51,7 @@ protected:
     TestSupport::TempDir folder{"tables"};
     int loadedCalls = 0;
     int errors = 0;
+    Orvane::AppWorld world;
 };
 
 TEST_F(TableBundleLoadTest, TableArrivesOnALaterFrameAndThenCallsBack) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/World.h"
 #include "support/TestAssetRoot.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
 
     std::string Arguments() const { return fixture.Path().string(); }
 
+    Engine::World world;  // the asset root forgets what the store cached
     TestSupport::TestAssetRoot fixture;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// A window manager on a fresh scene for each test: the UI root built by
+// A window manager in a fresh world for each test: the UI root built by
 // UISceneBuilder, templates served from a throw-away asset root (the
 // game's own dialog and float-tip templates and window path configuration
 // copied in, beside the probe windows' templates), and a frame step that
@@ -23,10 +23,10 @@
 #include "support/LogCapture.h"
 #include "support/SourceAsset.h"
 #include "support/TestAssetRoot.h"
-#include "support/UiWorldReset.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneBuilder.h"
+#include "ui/UIWorld.h"
 
 namespace UITest {
 
@@ -54,7 +54,6 @@ protected:
     static constexpr const char* FLOAT_TIPS = "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab";
 
     void SetUp() override {
-        ResetWorld();
         RegisterWindows();
         Journal().clear();
         WriteGameAssets();
@@ -72,16 +71,9 @@ protected:
             Orvane::UI::UIHelper::AddUIPath(key, path);
     }
 
-    void TearDown() override {
-        ResetWorld();
-        Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
-    }
-
     virtual void WriteGameAssets() {
         for (const char* path : {CONFIG, DIALOG, FLOAT_TIPS}) assets.Write(path, ReadSourceAsset(path));
     }
-
-    static void ResetWorld() { TestSupport::ResetUiWorld(); }
 
     // One frame: timers, tweens, per-frame components, then the input of the
     // frame is cleared and destroyed objects are freed.
@@ -110,6 +102,7 @@ protected:
 
     TestSupport::TestAssetRoot assets;
     TestSupport::LogCapture log;
+    Orvane::UI::UIWorld world;
     Orvane::UI::UIManager* manager = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UISystemEvent.h"
 
 namespace UITest {
 namespace {

@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "ui/CallbackChain.h"
 #include "ui/UISystemEvent.h"
+#include "ui/UIWorld.h"
 
 namespace UITest {
 namespace {
@@ -54,13 +55,8 @@ TEST(CallbackChainTest, CallsTargetsInCombinedOrderAndRemovesTheLastOccurrence) 
 class UISystemEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UISystemEvent::Clear();
         object = Engine::GameObject::Create("probe_window");
         window = object->AddComponent<ProbeWindow>();
-    }
-    void TearDown() override {
-        UISystemEvent::Clear();
-        Engine::Scene::Current().Clear();
     }
 
     UICallBack Record(const std::string& name) {
@@ -73,6 +69,7 @@ protected:
     ProbeWindow* window = nullptr;
     std::vector<std::string> calls;
     TestSupport::LogCapture log;
+    Orvane::UI::UIWorld world;
 };
 
 TEST_F(UISystemEventTest, AllWindowHandlersRunBeforeThoseOfTheWindowByName) {

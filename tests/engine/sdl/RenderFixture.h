@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Screenshot.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 
 namespace RenderTest {
 
@@ -50,15 +51,9 @@ constexpr Color kBackground{0.2f, 0.2f, 0.2f, 1};
 class RenderFixture : public testing::Test {
 protected:
     void SetUp() override {
-        Engine::Scene::Current().Clear();
         Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);  // the bundled fonts
         Engine::Display::SetBackgroundColor(kBackground);
         root = MakeCanvasRoot("UIRoot");
-    }
-    void TearDown() override {
-        Engine::Scene::Current().Clear();
-        Engine::Display::SetBackgroundColor(Color::Black());
-        Engine::Display::ConsumeRedrawRequest();
     }
 
     // A root laid out like the game's: a 1080 x 1920 canvas, one world unit
@@ -98,6 +93,7 @@ protected:
         return ColorAt(picture, static_cast<int>(540 + canvasPoint.x), static_cast<int>(960 - canvasPoint.y));
     }
 
+    Engine::World world;
     GameObject* root = nullptr;
 };
 

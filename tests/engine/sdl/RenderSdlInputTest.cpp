@@ -55,15 +55,10 @@ class RenderSdlInputTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        Engine::Application::Main().ResetForTests();
         button = Box(root, "button", {200, 300}, {200, 100});
         button->AddComponent<Engine::Image>();
         clickSubscription =
             button->AddComponent<Engine::Button>()->OnClick().Subscribe([this](Engine::Unit) { ++clicks; });
-    }
-    void TearDown() override {
-        Engine::Application::Main().ResetForTests();
-        RenderFixture::TearDown();
     }
 
     SdlEventTranslator translator{[](Vec2 point) { return point * 2.0f; }, [] { return Vec2{1080, 1920}; },

@@ -1,0 +1,19 @@
+#include "startup/StartupWorld.h"
+
+#include "engine/Scene.h"
+#include "startup/GameFacadeController.h"
+#include "startup/InitEntry.h"
+
+namespace Brickfold::Scripts {
+
+StartupWorld::~StartupWorld() {
+    Engine::Scene::Current().Clear();
+    ResetState();
+}
+
+void StartupWorld::ResetState() {
+    GameFacadeController::ResetForTests();
+    InitEntry::ResetForTests();
+}
+
+}  // namespace Brickfold::Scripts
