@@ -29,7 +29,7 @@ public:
     static EventCollector& GetCollector();
 
     // Forgets every dispatcher; existing subscriptions become harmless.
-    // Tests call it between cases.
+    // AppWorld calls it as a world ends.
     static void ResetForTests();
 };
 

@@ -11,7 +11,8 @@ public:
     static GameFacade& Instance();
 
     // Drops every command, mediator and proxy and runs the controller
-    // set-up again, so each test starts from a freshly made facade.
+    // set-up again, so the next world starts from a freshly made facade.
+    // AppWorld calls it as a world ends.
     static void ResetForTests();
 
 private:

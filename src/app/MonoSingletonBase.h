@@ -23,8 +23,8 @@ public:
     static void ApplicationQuit();
     static bool IsApplicationQuitting();
 
-    // Clears the quitting state so that singletons can be made again. Tests
-    // call it between cases, after clearing the scene.
+    // Clears the quitting state so that singletons can be made again.
+    // AppWorld calls it as a world ends, once the scene is gone.
     static void ResetForTests();
 
 protected:

@@ -31,7 +31,7 @@ public:
     // Nothing to load: calls onCompleted at once.
     static void LoadAsync(const std::function<void()>& onCompleted);
 
-    // Empties the cache. Tests call it between cases.
+    // Empties the cache. AppWorld calls it as a world ends.
     static void Clear();
 
 private:

@@ -33,7 +33,8 @@ public:
     static void OnApplicationPause();
     static void OnApplicationResume();
 
-    // Drops the lifecycle subscriptions (tests).
+    // Drops the lifecycle subscriptions. StartupWorld calls it as a world
+    // ends.
     static void ResetForTests();
 };
 

@@ -18,7 +18,7 @@ public:
     // game yet.
     static void InitResCompleted();
 
-    // Forgets a kept action (tests).
+    // Forgets a kept action. StartupWorld calls it as a world ends.
     static void ResetForTests();
 
 private:

@@ -42,7 +42,8 @@ public:
 
     static void RecycleUIWindow(Engine::GameObject* go);
 
-    // Forgets the paths and the theme source (tests start clean).
+    // Forgets the paths and the theme source. UIWorld calls it as a world
+    // ends.
     static void Clear();
 
 private:

@@ -30,7 +30,7 @@ public:
     // reaches the window manager.
     static void Dispatch(UIWindowBase* ui, UIEvent event, const UIObjects& objs = {});
 
-    // Drops every handler (tests start from a clean state).
+    // Drops every handler. UIWorld calls it as a world ends.
     static void Clear();
 };
 
