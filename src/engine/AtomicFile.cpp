@@ -37,7 +37,9 @@ bool Exists(const std::filesystem::path& path) {
 }  // namespace
 
 bool AtomicFile::WriteAndSync(const std::filesystem::path& path, std::string_view content, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // O_NONBLOCK: a pipe left where the file goes fails the write instead
+    // of waiting for a reader for ever.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = Describe("cannot create", path);
         return false;

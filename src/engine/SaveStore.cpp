@@ -1,7 +1,5 @@
 #include "engine/SaveStore.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -9,7 +7,9 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
+#include "engine/JsonDocument.h"
 #include "engine/OrvaneLog.h"
+#include "engine/RegularFile.h"
 
 namespace Engine {
 namespace {
@@ -74,15 +74,18 @@ struct ReadResult {
 ReadResult ReadObject(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) return {ReadStatus::Missing, {}, {}};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {ReadStatus::Bad, {}, "cannot be read"};
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {ReadStatus::Bad, {}, "cannot be read"};
-    if (text.empty()) return {ReadStatus::Bad, {}, "is empty"};
-    json data = json::parse(text, nullptr, false);
-    if (data.is_discarded()) return {ReadStatus::Bad, {}, "is not complete JSON"};
-    if (!data.is_object()) return {ReadStatus::Bad, {}, "does not hold a JSON object"};
-    return {ReadStatus::Good, std::move(data), {}};
+    RegularFile::Result file = RegularFile::Read(path, SaveStore::MAX_FILE_BYTES);
+    // Gone since the check above; a link to nothing is kept aside like any bad file.
+    if (file.status == RegularFile::Status::Missing && !fs::exists(fs::symlink_status(path, ec)))
+        return {ReadStatus::Missing, {}, {}};
+    if (file.status != RegularFile::Status::Read)
+        return {ReadStatus::Bad, {}, file.problem.empty() ? "cannot be read" : file.problem};
+    if (file.text.empty()) return {ReadStatus::Bad, {}, "is empty"};
+    JsonDocument::Error error;
+    std::optional<json> data = JsonDocument::Parse(file.text, error, SaveStore::MAX_DEPTH);
+    if (!data) return {ReadStatus::Bad, {}, "is not readable JSON (" + error.message + ")"};
+    if (!data->is_object()) return {ReadStatus::Bad, {}, "does not hold a JSON object"};
+    return {ReadStatus::Good, std::move(*data), {}};
 }
 
 fs::path FreeAsideName(const fs::path& path) {

@@ -20,9 +20,12 @@ namespace Engine {
 // file is kept as NAME.json.bak, the previous good version.
 //
 // A file that cannot be read or is not a JSON object (empty, cut short,
-// foreign) is renamed to NAME.json.bad-<unix seconds> for inspection, never
-// deleted, and the store goes on with the previous good version, or empty
-// when there is none. Nothing here throws on a bad file.
+// foreign, larger than MAX_FILE_BYTES, nested deeper than MAX_DEPTH, a
+// read error, or a folder, pipe or device in the file's place) is renamed
+// to NAME.json.bad-<unix seconds> for inspection, never deleted, and the
+// store goes on with the previous good version, or empty when there is
+// none. Reading never waits on a pipe or device. Nothing here throws on a
+// bad file.
 //
 // File names are plain names; a leading "/" is allowed and ignored
 // ("/GameSaveSetting" is the file GameSaveSetting.json in the data folder).
@@ -36,6 +39,9 @@ class SaveStore {
 public:
     // The file of records that have no file of their own.
     static constexpr std::string_view DEFAULT_FILE = "/SaveFile";
+    // Limits on reading: the game's records are a few kilobytes and a few levels deep.
+    static constexpr size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    static constexpr size_t MAX_DEPTH = 64;
 
     // Chooses the data folder, creating it when missing, and forgets every
     // file read so far. Returns false (and the store stays closed) when the

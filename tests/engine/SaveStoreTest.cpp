@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/SaveStore.h"
 #include "support/LogCapture.h"
@@ -138,6 +141,8 @@ const BadFileCase BAD_FILES[] = {
     {"array", "[1, 2, 3]"},
     {"text", "\"just text\""},
     {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+    {"number too large for a double", R"({"n": 1e400})"},
+    {"nested too deep", "{\"n\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
 };
 
 TEST_F(SaveStoreTest, ABadFileIsSetAsideAndThePreviousVersionIsRead) {
@@ -179,6 +184,76 @@ TEST_F(SaveStoreTest, BadFileAndBadPreviousVersionReadAsEmptyAndBothAreKept) {
         for (const std::string& name : mDir.Names()) fs::remove(mDir.GetPath() / name);
         Reopen();
     }
+}
+
+// Things other than a readable file of sane size where a save file goes.
+struct HostileEntryCase {
+    const char* label;
+    void (*make)(const fs::path& path);
+};
+
+const HostileEntryCase HOSTILE_ENTRIES[] = {
+    {"folder",
+     [](const fs::path& path) {
+         fs::create_directory(path);
+         std::ofstream(path / "inside.json") << "{}";
+     }},
+    {"pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    {"device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+    // Reading the start of a process's own memory fails with EIO.
+    {"read error", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
+    {"link to nothing", [](const fs::path& path) { fs::create_symlink("missing-target.json", path); }},
+    {"too large",
+     [](const fs::path& path) {
+         std::ofstream(path) << "{\"n\": 5}";
+         fs::resize_file(path, SaveStore::MAX_FILE_BYTES + 1);
+     }},
+};
+
+TEST_F(SaveStoreTest, AHostileEntryInTheFilesPlaceIsSetAsideAndThePreviousVersionIsRead) {
+    for (const HostileEntryCase& hostile : HOSTILE_ENTRIES) {
+        SCOPED_TRACE(hostile.label);
+        SaveStore::Set(FILE_NAME, "n", 1);
+        SaveStore::Set(FILE_NAME, "n", 2);
+        fs::remove(mDir.GetPath() / MAIN);
+        hostile.make(mDir.GetPath() / MAIN);
+        const fs::file_type type = fs::symlink_status(mDir.GetPath() / MAIN).type();
+        TestSupport::LogCapture log;
+        Reopen();
+
+        EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 1);
+        const std::vector<std::string> aside = SetAsideNames(MAIN);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(mDir.GetPath() / aside[0]).type(), type) << "kept as it was";
+        EXPECT_TRUE(log.Has({"GameSaveSetting.json", "kept as"})) << log.All();
+        EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 3));
+        Reopen();
+        EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 3);
+        fs::remove_all(mDir.GetPath() / aside[0]);
+    }
+}
+
+TEST_F(SaveStoreTest, AHostileEntryInThePreviousVersionsPlaceReadsAsEmptyAndIsKept) {
+    for (const HostileEntryCase& hostile : HOSTILE_ENTRIES) {
+        SCOPED_TRACE(hostile.label);
+        hostile.make(mDir.GetPath() / PREVIOUS);
+        Reopen();
+        EXPECT_FALSE(SaveStore::HasKey(FILE_NAME, "n"));
+        EXPECT_EQ(SetAsideNames(PREVIOUS).size(), 1u);
+        EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 4));
+        EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 4);
+        for (const std::string& name : mDir.Names()) fs::remove_all(mDir.GetPath() / name);
+        Reopen();
+    }
+}
+
+TEST_F(SaveStoreTest, APipeWhereTheTemporaryFileGoesFailsTheWriteWithoutWaiting) {
+    SaveStore::Set(FILE_NAME, "n", 1);
+    ASSERT_EQ(::mkfifo((mDir.GetPath() / "GameSaveSetting.json.tmp").c_str(), 0600), 0);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(SaveStore::Set(FILE_NAME, "n", 2));
+    EXPECT_TRUE(log.Has({"write failed"}));
+    EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 1);
 }
 
 TEST_F(SaveStoreTest, SettingAsideNeverOverwritesAnEarlierBadFile) {
