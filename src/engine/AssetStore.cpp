@@ -1,13 +1,11 @@
 #include "engine/AssetStore.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/AssetPath.h"
 #include "engine/AudioClip.h"
 #include "engine/ImageDecoder.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Platform.h"
+#include "engine/RegularFile.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Template.h"
@@ -60,20 +58,16 @@ std::optional<std::string> AssetStore::ReadFile(const std::string& assetPath, st
         error = "refused asset path \"" + assetPath + "\" (" + reason + ")";
         return std::nullopt;
     }
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(*file, ec)) in.open(*file, std::ios::binary);
-    if (!in.is_open()) {
+    RegularFile::Result read = RegularFile::Read(*file, MAX_ASSET_BYTES);
+    if (read.status == RegularFile::Status::Missing) {
         error = "asset not found: " + assetPath;
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        error = "asset could not be read: " + assetPath;
+    if (read.status == RegularFile::Status::Refused) {
+        error = "asset could not be read: " + assetPath + " " + read.problem;
         return std::nullopt;
     }
-    return std::move(content).str();
+    return std::move(read.text);
 }
 
 AssetPtr AssetStore::Load(const std::string& assetPath, AssetKind kind, std::string* error) {
@@ -119,6 +113,10 @@ AssetPtr AssetStore::Decode(const std::string& assetPath, AssetKind kind, std::s
         return std::make_shared<TextAsset>(std::move(bytes));
     } catch (const JsonFieldError& e) {
         error = e.Describe(assetPath);
+    } catch (const nlohmann::json::exception& e) {
+        // Every reader checks shapes and ranges itself; this only keeps a
+        // check that was forgotten from ending the game.
+        error = assetPath + ": " + e.what();
     }
     return nullptr;
 }

@@ -44,6 +44,8 @@ public:
 
     static constexpr std::string_view NAMED_TEXT_FOLDER = "Assets/Resources/";
     static constexpr std::string_view NAMED_TEXT_EXTENSION = ".txt";
+    // A larger file is refused as unreadable (the biggest asset, the music, is under 3 MB).
+    static constexpr size_t MAX_ASSET_BYTES = 64 * 1024 * 1024;
 
     // The current world's store; it has no root until the program gives it
     // one (the game: --assets, else "assets" beside the executable).

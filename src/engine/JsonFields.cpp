@@ -1,10 +1,28 @@
 #include "engine/JsonFields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/JsonDocument.h"
 
 namespace Engine {
 
 namespace {
+
+// A number a float holds (an int-sized or larger double would lose only
+// precision; one beyond the float range would become infinite).
+bool FitsFloat(const nlohmann::json& value) {
+    if (!value.is_number_float()) return true;
+    const double number = value.get<double>();
+    return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+}
+
+bool FitsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    const int64_t number = value.get<int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
 
 const nlohmann::json& EmptyArray() {
     static const nlohmann::json empty = nlohmann::json::array();
@@ -18,23 +36,10 @@ JsonFields::JsonFields(const nlohmann::json& value, std::string pointer) : mJson
 }
 
 nlohmann::json JsonFields::ParseDocument(std::string_view text) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The byte offset counts from 1 and points just past the offending character.
-        const size_t offset = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i < offset; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw JsonFieldError("", "invalid JSON at line " + std::to_string(line) + ", column " +
-                                     std::to_string(column));
-    }
+    JsonDocument::Error error;
+    std::optional<nlohmann::json> document = JsonDocument::Parse(text, error);
+    if (!document) throw JsonFieldError("", error.message);
+    return std::move(*document);
 }
 
 std::string JsonFields::EscapePointerPart(std::string_view part) {
@@ -76,6 +81,7 @@ float JsonFields::GetFloat(std::string_view key, float fallback) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return fallback;
     if (!value->is_number()) Fail(key, "expected a number");
+    if (!FitsFloat(*value)) Fail(key, "number out of range");
     return value->get<float>();
 }
 
@@ -83,6 +89,7 @@ int JsonFields::GetInt(std::string_view key, int fallback) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return fallback;
     if (!value->is_number_integer()) Fail(key, "expected a whole number");
+    if (!FitsInt(*value)) Fail(key, "whole number out of range");
     return value->get<int>();
 }
 
@@ -110,6 +117,8 @@ std::vector<float> JsonFields::GetNumbers(std::string_view key, size_t minCount,
     std::vector<float> numbers;
     for (size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) throw JsonFieldError(PointerOf(key) + "/" + std::to_string(i), "expected a number");
+        if (!FitsFloat(value[i]))
+            throw JsonFieldError(PointerOf(key) + "/" + std::to_string(i), "number out of range");
         numbers.push_back(value[i].get<float>());
     }
     return numbers;

@@ -15,7 +15,8 @@ namespace Engine {
 
 // A typed, strict view of one JSON object of a content file. Each getter
 // returns the fallback when the key is absent and throws JsonFieldError,
-// naming the exact place, when the value has the wrong shape.
+// naming the exact place, when the value has the wrong shape or a number
+// does not fit the asked type (an int, a float).
 class JsonFields {
 public:
     // Throws when value is not an object.
@@ -60,8 +61,10 @@ public:
 
     [[noreturn]] void Fail(std::string_view key, const std::string& message) const;
 
-    // Parses a whole content file; a syntax error throws JsonFieldError at
-    // the document ("/") with the line and column in the message.
+    // Parses a whole content file (see JsonDocument); a syntax error, a
+    // number too large for a double or too deep a nesting throws
+    // JsonFieldError at the document ("/") with the line and column in the
+    // message.
     static nlohmann::json ParseDocument(std::string_view text);
 
     // A JSON pointer part with '~' and '/' escaped.

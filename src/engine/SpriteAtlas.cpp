@@ -1,5 +1,7 @@
 #include "engine/SpriteAtlas.h"
 
+#include <limits>
+
 #include "engine/AssetPath.h"
 #include "engine/JsonFields.h"
 
@@ -28,7 +30,8 @@ SpritePtr ParseSprite(const JsonFields& fields, const std::shared_ptr<const Text
         if (!border.is_array() || border.size() != 4)
             fields.Fail("border", "expected an array of 4 numbers (left, bottom, right, top)");
         for (size_t i = 0; i < 4; ++i)
-            if (!border[i].is_number() || border[i].get<float>() < 0)
+            if (!border[i].is_number() || border[i].get<double>() < 0 ||
+                border[i].get<double>() > std::numeric_limits<float>::max())
                 throw JsonFieldError(fields.PointerOf("border") + "/" + std::to_string(i), "expected a number >= 0");
         sprite->borderLeft = border[0].get<float>();
         sprite->borderBottom = border[1].get<float>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/AssetPath.h"
 #include "engine/AssetStore.h"
 #include "engine/Scheduler.h"
@@ -203,6 +205,13 @@ TEST_F(AssetStoreTest, MalformedAtlasIndexGivesNothingAndNamesTheFileAndPlace) {
              {"name": "a", "x": 4, "y": 0, "width": 4, "height": 4}]})",
          "/sprites/1/name: duplicate"},
         {R"({"texture": "page.png", "sprite": []})", "/sprite: unknown field"},
+        {R"({"texture": "page.png", "sprites": [{"name": "a", "x": 1e400, "y": 0, "width": 4, "height": 4}]})",
+         "/: number out of range (1e400) at line 1, column 56"},
+        {R"({"texture": "page.png", "sprites": [{"name": "a", "x": 0, "y": 0, "width": 4294967300, "height": 4}]})",
+         "/sprites/0/width: whole number out of range"},
+        {R"({"texture": "page.png", "sprites": [{"name": "a", "x": 0, "y": 0, "width": 4, "height": 4,
+             "border": [1e39, 0, 0, 0]}]})",
+         "/sprites/0/border/0: expected a number >= 0"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -239,6 +248,8 @@ TEST_F(AssetStoreTest, ConfigurationObjectsAreBuiltByTheirRegisteredType) {
     fixture.Write("Assets/Configs/good.asset", R"({"type": "NamedConfig", "level": 3})");
     fixture.Write("Assets/Configs/other.asset", R"({"type": "OtherConfig"})");
     fixture.Write("Assets/Configs/bad.asset", R"({"type": "NamedConfig", "level": "three"})");
+    fixture.Write("Assets/Configs/huge.asset", R"({"type": "NamedConfig", "level": 1e400})");
+    fixture.Write("Assets/Configs/wide.asset", R"({"type": "NamedConfig", "level": 3000000000})");
 
     auto config = store.Load<NamedConfig>("Assets/Configs/good.asset");
     ASSERT_NE(config, nullptr);
@@ -247,6 +258,22 @@ TEST_F(AssetStoreTest, ConfigurationObjectsAreBuiltByTheirRegisteredType) {
     EXPECT_TRUE(log.Has({"Assets/Configs/other.asset: /type: unknown configuration type"})) << log.All();
     EXPECT_EQ(store.Load("Assets/Configs/bad.asset"), nullptr);
     EXPECT_TRUE(log.Has({"Assets/Configs/bad.asset: /level: expected a whole number"})) << log.All();
+    EXPECT_EQ(store.Load("Assets/Configs/huge.asset"), nullptr);
+    EXPECT_TRUE(log.Has({"Assets/Configs/huge.asset: /: number out of range (1e400) at line 1, column 34"}))
+        << log.All();
+    EXPECT_EQ(store.Load("Assets/Configs/wide.asset"), nullptr);
+    EXPECT_TRUE(log.Has({"Assets/Configs/wide.asset: /level: whole number out of range"})) << log.All();
+}
+
+TEST_F(AssetStoreTest, AFolderOrPipeInAnAssetsPlaceIsRefusedWithoutWaiting) {
+    fixture.Write("Assets/Configs/keep.txt", "");
+    std::filesystem::create_directories(fixture.FileOf("Assets/Configs/folder.asset"));
+    ASSERT_EQ(::mkfifo(fixture.FileOf("Assets/Configs/pipe.asset").c_str(), 0600), 0);
+
+    EXPECT_EQ(store.Load("Assets/Configs/folder.asset"), nullptr);
+    EXPECT_TRUE(log.Has({"Assets/Configs/folder.asset", "is a folder"})) << log.All();
+    EXPECT_EQ(store.Load("Assets/Configs/pipe.asset"), nullptr);
+    EXPECT_TRUE(log.Has({"Assets/Configs/pipe.asset", "is a pipe"})) << log.All();
 }
 
 TEST_F(AssetStoreTest, ChangingTheRootForgetsWhatWasCached) {

@@ -174,8 +174,8 @@ TEST_F(TemplateTest, InactiveRootStaysInactive) {
 
 TEST_F(TemplateTest, MalformedTemplatesFailTheLoadNamingTheFileAndThePlace) {
     struct Case {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     };
     const Case cases[] = {
         {"{\"name\": \"r\",\n \"children\": [}", "/: invalid JSON at line 2, column 15"},
@@ -196,6 +196,11 @@ TEST_F(TemplateTest, MalformedTemplatesFailTheLoadNamingTheFileAndThePlace) {
          "/components/0/alignment: unknown value \"Middle\""},
         {R"({"name": "r", "components": [{"type": "Image", "spirte": "x"}]})", "/components/0/spirte: unknown field"},
         {R"(["not an object"])", "/: expected an object"},
+        {R"({"name": "r", "rect": {"rotation": 1e400}})", "/: number out of range (1e400) at line 1, column 36"},
+        {R"({"name": "r", "rect": {"rotation": 1e39}})", "/rect/rotation: number out of range"},
+        {R"({"name": "r", "rect": {"pivot": [0, -1e300]}})", "/rect/pivot/1: number out of range"},
+        {"{\"name\": \"r\", \"children\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "/: nested deeper than 256 levels at line 1, column 282"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -52,8 +52,19 @@ TEST_F(TemplateCheckToolTest, FailsNamingEachBrokenFileAndThePlace) {
     fixture.Write("Assets/Game/GameRes/Prefabs/UI/bad_name.prefab",
                   R"({"name": "x", "components": [{"type": "Orvane.UI.CommonFloatTipUI"}]})");
 
+    fixture.Write("Assets/Game/GameRes/Prefabs/UI/bad_number.prefab", R"({"name": "x", "rect": {"posZ": 1e400}})");
+    fixture.Write("Assets/Game/GameRes/Prefabs/UI/bad_depth.prefab",
+                  "{\"name\": \"x\", \"children\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+
     const ToolRun run = RunTemplateCheck(Arguments());
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("Assets/Game/GameRes/Prefabs/UI/bad_number.prefab: /: number out of range (1e400) at "
+                              "line 1, column 32"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Assets/Game/GameRes/Prefabs/UI/bad_depth.prefab: /: nested deeper than"),
+              std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("Assets/Game/GameRes/Prefabs/UI/bad_color.prefab: /children/2/components/0/color:"),
               std::string::npos)
         << run.output;

@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/JsonFields.h"
+#include "engine/RegularFile.h"
 #include "engine/TemplateBuiltinFields.h"
 #include "engine/TemplateParser.h"
 #include "engine/TemplateRegistry.h"
@@ -44,12 +44,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return !options.assets.empty();
 }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// Far more than any window template needs.
+constexpr size_t MAX_TEMPLATE_BYTES = 16 * 1024 * 1024;
 
 #define TESSARY_COMPONENT(NAME, REGISTER) NAME,
 #define TESSARY_WINDOW(NAME, WINDOW) NAME,
@@ -77,11 +73,17 @@ std::vector<fs::path> FindTemplates(const fs::path& assets) {
 
 // The empty string when the template is sound, else its message.
 std::string CheckTemplate(const fs::path& file, const std::string& assetPath) {
+    const Engine::RegularFile::Result read = Engine::RegularFile::Read(file, MAX_TEMPLATE_BYTES);
+    if (read.status != Engine::RegularFile::Status::Read)
+        return assetPath + ": " + (read.problem.empty() ? "cannot be read" : read.problem);
     try {
-        const nlohmann::json document = Engine::JsonFields::ParseDocument(ReadFile(file));
+        const nlohmann::json document = Engine::JsonFields::ParseDocument(read.text);
         Engine::TemplateParser::ParseNode(document, "");
     } catch (const Engine::JsonFieldError& e) {
         return e.Describe(assetPath);
+    } catch (const std::exception& e) {
+        // A fault of the checker itself still names the file it was reading.
+        return assetPath + ": " + e.what();
     }
     return {};
 }
