@@ -48,7 +48,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (time == nullptr) return std::nullopt;
             options.now = ScenarioScript::ParseTime(*time);
             if (!options.now) {
-                error = "bad time for --now: " + *time + " (local 2024-03-15T10:00:00, or @unixseconds)";
+                error = "bad time for --now: " + *time +
+                        " (local 2024-03-15T10:00:00, or @unixseconds; years 1 to 9999)";
                 return std::nullopt;
             }
         } else {

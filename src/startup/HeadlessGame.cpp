@@ -1,12 +1,11 @@
 #include "startup/HeadlessGame.h"
 
-#include <fstream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "engine/AudioDevice.h"
+#include "engine/RegularFile.h"
 #include "engine/SilentAudioDevice.h"
 #include "startup/GameRun.h"
 #include "startup/ScenarioRunner.h"
@@ -14,18 +13,6 @@
 #include "startup/StartupWorld.h"
 
 namespace Brickfold::Scripts {
-namespace {
-
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return !in.bad();
-}
-
-}  // namespace
 
 int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (!options.script) {
@@ -33,13 +20,16 @@ int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostrea
         return ScenarioRunner::BAD_SCRIPT;
     }
     const std::string scriptName = options.script->string();
-    std::string text;
-    if (!ReadFile(*options.script, text)) {
-        err << "tessary: cannot read the script " << scriptName << "\n";
+    // A folder, a device or a pipe is refused before anything is read, so
+    // nothing waits on it or reads it for ever.
+    const Engine::RegularFile::Result file = Engine::RegularFile::Read(*options.script, MAX_SCRIPT_BYTES);
+    if (file.status != Engine::RegularFile::Status::Read) {
+        err << "tessary: cannot read the script " << scriptName << ": "
+            << (file.status == Engine::RegularFile::Status::Missing ? "no such file" : file.problem) << "\n";
         return ScenarioRunner::BAD_SCRIPT;
     }
     ScenarioScript::ParseError parseError;
-    const std::optional<ScenarioScript> script = ScenarioScript::Parse(text, parseError);
+    const std::optional<ScenarioScript> script = ScenarioScript::Parse(file.text, parseError);
     if (!script) {
         err << scriptName << ":" << parseError.line << ": " << parseError.message << "\n";
         return ScenarioRunner::BAD_SCRIPT;

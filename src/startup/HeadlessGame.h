@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 
 #include "startup/CommandLine.h"
@@ -17,6 +18,8 @@ public:
 
     // Game time the start-up may take before the run gives up.
     static constexpr double START_TIMEOUT_SECONDS = 30;
+    // A longer script is refused (a long real one is a few kilobytes).
+    static constexpr size_t MAX_SCRIPT_BYTES = 4 * 1024 * 1024;
 
     static int Run(const CommandLine& options, std::ostream& out, std::ostream& err);
 };

@@ -130,14 +130,16 @@ private:
     void ParseWait() {
         const std::string text = Word("the seconds to wait");
         const std::optional<double> seconds = ToNumber(text);
-        if (!seconds || *seconds < 0) throw LineError{"wait needs seconds (a number, 0 or more), found " + text};
+        if (!seconds || *seconds < 0 || *seconds > ScenarioScript::MAX_WAIT_SECONDS)
+            throw LineError{"wait needs seconds (a number from 0 to 86400), found " + text};
         Set(Kind::Wait).seconds = *seconds;
     }
 
     void ParseFrames() {
         const std::string text = Word("the number of frames");
         const std::optional<int64_t> count = ToInteger(text);
-        if (!count || *count < 0) throw LineError{"frames needs a whole number, 0 or more, found " + text};
+        if (!count || *count < 0 || *count > ScenarioScript::MAX_FRAMES)
+            throw LineError{"frames needs a whole number from 0 to 5184000, found " + text};
         Set(Kind::Frames).count = *count;
     }
 
@@ -164,7 +166,7 @@ private:
         const std::string text = Word("the time");
         const std::optional<double> seconds = ScenarioScript::ParseTime(text);
         if (!seconds)
-            throw LineError{"bad time \"" + text + "\" (local 2024-03-15T10:00:00, or @unixseconds)"};
+            throw LineError{"bad time \"" + text + "\" (local 2024-03-15T10:00:00, or @unixseconds; years 1 to 9999)"};
         Set(Kind::Now).seconds = *seconds;
     }
 
@@ -283,7 +285,7 @@ bool ReadIsoFields(std::string_view text, std::tm& tm) {
 std::optional<double> ScenarioScript::ParseTime(std::string_view text) {
     if (text.starts_with('@')) {
         const std::optional<int64_t> seconds = ToInteger(text.substr(1));
-        if (!seconds) return std::nullopt;
+        if (!seconds || *seconds < EARLIEST_TIME || *seconds > LATEST_TIME) return std::nullopt;
         return static_cast<double>(*seconds);
     }
     std::tm tm{};
@@ -292,7 +294,8 @@ std::optional<double> ScenarioScript::ParseTime(std::string_view text) {
     const int wantedMonth = tm.tm_mon;
     const std::time_t local = std::mktime(&tm);
     // mktime rolls a day that does not exist (April 31) into the next month.
-    if (local == static_cast<std::time_t>(-1) || tm.tm_mday != wantedDay || tm.tm_mon != wantedMonth)
+    if (local == static_cast<std::time_t>(-1) || tm.tm_mday != wantedDay || tm.tm_mon != wantedMonth ||
+        local < EARLIEST_TIME || local > LATEST_TIME)
         return std::nullopt;
     return static_cast<double>(local);
 }

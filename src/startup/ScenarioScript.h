@@ -67,8 +67,16 @@ public:
 
     // A moment in time: local ISO 8601 "2024-03-15T10:00:00" (seconds may
     // be left out; the zone is the process's, TZ) or "@1710496800" (Unix
-    // seconds). Nothing for anything else.
+    // seconds), from EARLIEST_TIME to LATEST_TIME. Nothing for anything
+    // else, so the clock never stands where time arithmetic would overflow.
     static std::optional<double> ParseTime(std::string_view text);
+
+    // 0001-01-01T00:00:00 and 9999-12-31T23:59:59 UTC.
+    static constexpr int64_t EARLIEST_TIME = -62135596800;
+    static constexpr int64_t LATEST_TIME = 253402300799;
+    // The longest single wait: one day of game time, in seconds and in frames.
+    static constexpr double MAX_WAIT_SECONDS = 86400;
+    static constexpr int64_t MAX_FRAMES = 86400 * 60;
 
     const std::vector<ScenarioCommand>& GetCommands() const { return mCommands; }
 

@@ -97,6 +97,10 @@ TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
         {"wait -1", "wait needs seconds"},
         {"wait soon", "wait needs seconds"},
         {"frames 1.5", "whole number"},
+        {"wait 1e300", "wait needs seconds (a number from 0 to 86400)"},
+        {"wait 86400.5", "wait needs seconds"},
+        {"frames 9223372036854775807", "frames needs a whole number from 0 to 5184000"},
+        {"now @9223372036854775807", "bad time"},
         {"tap", "missing the element's path"},
         {"tap A B", "unexpected \"B\""},
         {"key Space", "unknown key \"Space\""},
@@ -157,6 +161,16 @@ TEST(ScenarioScriptTest, TimesAreLocalIsoOrUnixSeconds) {
         EXPECT_FALSE(ScenarioScript::ParseTime(bad).has_value()) << bad;
 }
 
+TEST(ScenarioScriptTest, TimesOutsideTheYears1To9999AreRefused) {
+    TestSupport::TimeZoneScope utc("UTC0");
+    EXPECT_EQ(ScenarioScript::ParseTime("@-62135596800"), -62135596800.0);
+    EXPECT_EQ(ScenarioScript::ParseTime("@253402300799"), 253402300799.0);
+    EXPECT_EQ(ScenarioScript::ParseTime("9999-12-31T23:59:59"), 253402300799.0);
+    for (const char* extreme : {"@9223372036854775807", "@-9223372036854775808", "@253402300800", "@-62135596801",
+                                "@99999999999999999999", "0000-12-31T23:59:59"})
+        EXPECT_FALSE(ScenarioScript::ParseTime(extreme).has_value()) << extreme;
+}
+
 TEST(CommandLineTest, OptionsAndTheirErrors) {
     std::string error;
     const auto options = CommandLine::Parse(
@@ -171,6 +185,7 @@ TEST(CommandLineTest, OptionsAndTheirErrors) {
     for (const auto& [args, fragment] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--script"}, "--script needs a value"},
              {{"--now", "noon"}, "bad time for --now"},
+             {{"--now", "@9223372036854775807"}, "bad time for --now: @9223372036854775807"},
              {{"--fast"}, "unknown option --fast"}}) {
         EXPECT_FALSE(CommandLine::Parse(args, error).has_value());
         EXPECT_NE(error.find(fragment), std::string::npos) << error;
