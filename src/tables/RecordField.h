@@ -22,6 +22,9 @@ struct RecordField {
     std::string_view name;
     Member Class::*member;
 };
+// Spelt out for compilers without deduction for aggregates (clang before 17).
+template <typename Class, typename Member>
+RecordField(std::string_view, Member Class::*) -> RecordField<Class, Member>;
 
 template <typename T>
 struct IsVector : std::false_type {};
