@@ -17,6 +17,8 @@ public:
     bool interactable = true;
 
     Subject<Unit>& OnClick() { return mOnClick; }
+    // true while a finger holds the button down, false when it lets go.
+    Subject<bool>& OnPressed() { return mOnPressed; }
     // Sends a tap as if the player made one (used by tests and the scenario runner).
     void Click() { OnTap(); }
 
@@ -24,10 +26,15 @@ public:
     void OnTap() override {
         if (interactable) mOnClick.OnNext(Unit{});
     }
+    void OnPressChanged(bool pressed) override {
+        // A release always gets through, so a button never stays held.
+        if (interactable || !pressed) mOnPressed.OnNext(pressed);
+    }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
 
 private:
     Subject<Unit> mOnClick;
+    Subject<bool> mOnPressed;
 };
 
 }  // namespace Engine

@@ -57,18 +57,47 @@ GameObject* Input::RaycastWorld(Vec2 world) const {
     return const_cast<GameObject*>(top);
 }
 
-GameObject* Input::TapWorld(Vec2 world) {
+// The object of the first tap handler from the top-most target up, when
+// that handler takes taps now.
+GameObject* Input::FindTapHandler(Vec2 world, TapHandler*& found) const {
+    found = nullptr;
     GameObject* hit = RaycastWorld(world);
     for (GameObject* o = hit; o != nullptr; o = o->GetParent()) {
         for (const auto& component : o->GetComponents()) {
             auto* handler = dynamic_cast<TapHandler*>(component.get());
             if (handler == nullptr) continue;
             if (!handler->IsInteractable()) return nullptr;
-            handler->OnTap();
+            found = handler;
             return o;
         }
     }
     return nullptr;
+}
+
+GameObject* Input::TapWorld(Vec2 world) {
+    TapHandler* handler = nullptr;
+    GameObject* object = FindTapHandler(world, handler);
+    if (handler != nullptr) handler->OnTap();
+    return object;
+}
+
+GameObject* Input::PressWorld(Vec2 world) {
+    ReleasePress();
+    TapHandler* handler = nullptr;
+    GameObject* object = FindTapHandler(world, handler);
+    if (handler == nullptr) return nullptr;
+    mPressed = handler;
+    mPressedLife = object->GetLifeToken();
+    handler->OnPressChanged(true);
+    return object;
+}
+
+void Input::ReleasePress() {
+    TapHandler* handler = mPressed;
+    const bool alive = !mPressedLife.expired();
+    mPressed = nullptr;
+    mPressedLife.reset();
+    if (handler != nullptr && alive) handler->OnPressChanged(false);
 }
 
 GameObject* Input::TapCenterOf(const GameObject& object) {

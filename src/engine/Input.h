@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/Math.h"
 #include "engine/Subject.h"
@@ -8,6 +9,7 @@
 namespace Engine {
 
 class GameObject;
+class TapHandler;
 
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -39,6 +41,11 @@ public:
     // Taps at the centre of an object's rectangle, as a finger on it would:
     // what answers is whatever lies on top there (maybe not the object).
     GameObject* TapCenterOf(const GameObject& object);
+    // A finger down at a world point: the handler a tap there would reach
+    // is told it is held, until ReleasePress (a new press releases the
+    // last one first). Answers the held object, or null.
+    GameObject* PressWorld(Vec2 world);
+    void ReleasePress();
 
     void PressKey(Key key);
     bool GetKeyDown(Key key) const { return key < Key::Count && mKeyDown[static_cast<size_t>(key)]; }
@@ -51,7 +58,11 @@ public:
 private:
     friend class World;
     Input() = default;
+    GameObject* FindTapHandler(Vec2 world, TapHandler*& handler) const;
+
     std::array<bool, static_cast<size_t>(Key::Count)> mKeyDown{};
+    TapHandler* mPressed = nullptr;
+    std::weak_ptr<void> mPressedLife;
     Subject<Key> mOnKeyDown;
 };
 

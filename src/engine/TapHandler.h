@@ -11,6 +11,10 @@ public:
     // tap end there (it is not passed further up).
     virtual bool IsInteractable() const = 0;
     virtual void OnTap() = 0;
+    // A finger (or the mouse button) went down on the handler (true) or
+    // came up again (false). The tap, when there is one, arrives before
+    // the release.
+    virtual void OnPressChanged(bool /*pressed*/) {}
 };
 
 }  // namespace Engine

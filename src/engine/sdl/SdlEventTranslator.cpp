@@ -45,19 +45,22 @@ SdlEventTranslator::Outcome SdlEventTranslator::Apply(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return Outcome::Ignored;
             mMousePressed = true;
-            return Outcome::Ignored;
+            return PressAtPixel(mPointToPixel({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mMousePressed)
                 return Outcome::Ignored;
             mMousePressed = false;
-            return TapAtPixel(mPointToPixel({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
-        case SDL_FINGERDOWN:
+            return TapAtPixel(mPointToPixel({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}),
+                              true);
+        case SDL_FINGERDOWN: {
             mFingersDown.insert(event.tfinger.fingerId);
-            return Outcome::Ignored;
+            const Vec2 size = mDrawableSize();
+            return PressAtPixel({event.tfinger.x * size.x, event.tfinger.y * size.y});
+        }
         case SDL_FINGERUP: {
             if (mFingersDown.erase(event.tfinger.fingerId) == 0) return Outcome::Ignored;
             const Vec2 size = mDrawableSize();
-            return TapAtPixel({event.tfinger.x * size.x, event.tfinger.y * size.y});
+            return TapAtPixel({event.tfinger.x * size.x, event.tfinger.y * size.y}, mFingersDown.empty());
         }
         default:
             return Outcome::Ignored;
@@ -74,6 +77,7 @@ SdlEventTranslator::Outcome SdlEventTranslator::ApplyWindowEvent(const SDL_Windo
             // A press that began before the window lost the pointer never ends here.
             mMousePressed = false;
             mFingersDown.clear();
+            Input::Main().ReleasePress();
             Application::Main().Pause();
             return Outcome::Ignored;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -90,9 +94,18 @@ SdlEventTranslator::Outcome SdlEventTranslator::ApplyWindowEvent(const SDL_Windo
     }
 }
 
-SdlEventTranslator::Outcome SdlEventTranslator::TapAtPixel(Vec2 pixel) {
+// The tap first, then the release: the pressed element knows, when the tap
+// arrives, that a finger is still on it.
+SdlEventTranslator::Outcome SdlEventTranslator::TapAtPixel(Vec2 pixel, bool release) {
     if (const std::optional<Vec2> world = ScreenViewport::OutputToWorld(pixel, mViewport()))
         Input::Main().TapWorld(*world);
+    if (release) Input::Main().ReleasePress();
+    return Outcome::Changed;
+}
+
+SdlEventTranslator::Outcome SdlEventTranslator::PressAtPixel(Vec2 pixel) {
+    if (const std::optional<Vec2> world = ScreenViewport::OutputToWorld(pixel, mViewport()))
+        Input::Main().PressWorld(*world);
     return Outcome::Changed;
 }
 

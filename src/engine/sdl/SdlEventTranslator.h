@@ -38,7 +38,8 @@ public:
 
 private:
     Outcome ApplyWindowEvent(const SDL_WindowEvent& window);
-    Outcome TapAtPixel(Vec2 pixel);
+    Outcome TapAtPixel(Vec2 pixel, bool release);
+    Outcome PressAtPixel(Vec2 pixel);
 
     std::function<Vec2(Vec2)> mPointToPixel;
     std::function<Vec2()> mDrawableSize;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
@@ -105,10 +106,16 @@ TEST_F(RenderSdlInputTest, KeysTheGameKnowsArePressedAndOthersIgnored) {
 }
 
 TEST_F(RenderSdlInputTest, ReleasingAPressTapsWhatLiesUnderItInWorldSpace) {
-    EXPECT_EQ(translator.Apply(Mouse(SDL_MOUSEBUTTONDOWN, 370, 330)), Outcome::Ignored);
+    std::vector<std::pair<bool, int>> held;  // each press change with the clicks seen by then
+    auto holdSubscription = button->GetComponent<Engine::Button>()->OnPressed().Subscribe(
+        [&](bool pressed) { held.emplace_back(pressed, clicks); });
+    // The press redraws: the element under the finger shows it is held.
+    EXPECT_EQ(translator.Apply(Mouse(SDL_MOUSEBUTTONDOWN, 370, 330)), Outcome::Changed);
     EXPECT_EQ(clicks, 0) << "a press alone is not a tap";
+    EXPECT_EQ(held, (std::vector<std::pair<bool, int>>{{true, 0}}));
     EXPECT_EQ(translator.Apply(Mouse(SDL_MOUSEBUTTONUP, 370, 330)), Outcome::Changed);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(held, (std::vector<std::pair<bool, int>>{{true, 0}, {false, 1}})) << "the tap comes before the release";
 
     translator.Apply(Mouse(SDL_MOUSEBUTTONUP, 370, 330));
     EXPECT_EQ(clicks, 1) << "a release without a press";
@@ -127,6 +134,8 @@ TEST_F(RenderSdlInputTest, ReleasingAPressTapsWhatLiesUnderItInWorldSpace) {
     EXPECT_EQ(clicks, 2) << "a finger";
     translator.Apply(Finger(SDL_FINGERUP, 740.0f / 1080, 660.0f / 1920, 7));
     EXPECT_EQ(clicks, 2) << "a finger that was never down";
+    EXPECT_EQ(held.size(), 4u) << "the finger held and let go too";
+    EXPECT_FALSE(held.back().first);
 
     auto* shield = SolidBox(root, "TouchShield", {0, 0}, {1080, 1920}, Color::Clear());
     translator.Apply(Mouse(SDL_MOUSEBUTTONDOWN, 370, 330));
