@@ -36,6 +36,8 @@ public:
         static constexpr const char* SND_ENTER = "Assets/Game/GameRes/Audios/snd_enter.wav";
         static constexpr const char* SND_CHARACTER = "Assets/Game/GameRes/Audios/snd_character.wav";
         static constexpr const char* SND_BACKSPACE = "Assets/Game/GameRes/Audios/snd_backspace.wav";
+        static constexpr const char* SND_BOARD_SOLVED = "Assets/Game/GameRes/Audios/snd_board_solved.wav";
+        static constexpr const char* SND_WORD_REFUSED = "Assets/Game/GameRes/Audios/snd_word_refused.wav";
         static constexpr const char* PREFAB_CARD_MASK = "Assets/Game/GameRes/Prefabs/UI/prefab_card_mask.prefab";
         static constexpr const char* PREFAB_CARD_ITEM = "Assets/Game/GameRes/Prefabs/UI/prefab_card_item.prefab";
         static constexpr const char* PREFAB_ITEM_EVENT_CARD =

@@ -1,5 +1,6 @@
 #include "core/CoreGameView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -301,6 +302,7 @@ void CoreGameView::PlaceAnswerLabels() {
 
 void CoreGameView::ShowTips(const std::string& text) {
     if (tipsBg == nullptr || tipsText == nullptr) return;
+    PlaceTipsAboveTypedRows();
     tipsText->SetText(text);
     SetActive(tipsText, true);
     ThemePaint::SpriteOrColor(tipsBg, SpriteRole::Bubble, ColorRole::TipBubble, ColorRole::TipBubbleWithoutSprite);
@@ -317,6 +319,35 @@ void CoreGameView::ShowTips(const std::string& text) {
         OrvaneAPIExtension::FadeToChildren(bubble, 0, TIPS_FADE_OUT, Engine::Ease::Linear,
                                            [this] { SetActive(tipsText, false); });
     });
+}
+
+// The bubble's lower edge just above the highest row being typed in, so
+// that it hides none of the typed letters; without such a row it stays
+// where it is.
+void CoreGameView::PlaceTipsAboveTypedRows() {
+    const OrvaneGame::GameManager& game = OrvaneGame::GameManager::Instance();
+    bool found = false;
+    float rowTop = 0;
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
+        if (game.GetWordResult(wordPos) == OrvaneGame::GameManager::RESULT_SOLVED) continue;
+        const Line* row = game.GetCurLine(wordPos);
+        if (row == nullptr || row->GetGameObject() == nullptr) continue;
+        Engine::Vec2 corners[4];
+        row->GetGameObject()->Rect().GetWorldCorners(corners);
+        const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        if (!found || top > rowTop) rowTop = top;
+        found = true;
+    }
+    if (!found) return;
+    Engine::RectTransform& bubble = tipsBg->GetGameObject()->Rect();
+    Engine::Vec2 corners[4];
+    bubble.GetWorldCorners(corners);
+    const float bottom = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const Engine::Vec2 position = bubble.GetWorldPosition();
+    const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    // The gap is in layout units; the world may be scaled.
+    const float unit = bubble.GetSize().y > 0 ? (top - bottom) / bubble.GetSize().y : 1;
+    bubble.SetWorldPosition({position.x, position.y + rowTop + TIPS_GAP_ABOVE_ROW * unit - bottom});
 }
 
 void CoreGameView::ShowAnswer(WordPos wordPos) {

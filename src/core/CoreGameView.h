@@ -43,6 +43,8 @@ public:
     static constexpr float TIPS_FADE_IN = 0.3f;
     static constexpr float TIPS_SHOW_SECONDS = 2.0f;
     static constexpr float TIPS_FADE_OUT = 0.2f;
+    // Room between the tip bubble and the row being typed in below it.
+    static constexpr float TIPS_GAP_ABOVE_ROW = 6;
     static constexpr float ANSWER_FADE_IN = 0.3f;
     static constexpr float ANSWER_FADE_OUT = 0.2f;
 
@@ -116,7 +118,8 @@ public:
     void RefreshModeBtn();
     // Skip shows only in normal practice games.
     void RefreshSkipBtn();
-    // Shows the tip bubble with text and fades it out two seconds later.
+    // Shows the tip bubble with text, just above the rows being typed in,
+    // and fades it out two seconds later.
     void ShowTips(const std::string& text);
     // Fades in the answer label of one board with the board's word.
     void ShowAnswer(OrvaneGame::WordPos wordPos);
@@ -152,6 +155,7 @@ private:
     void ReskinKeysAndRows();
     void FadeOutAnswers();
     void ResetAllRows();
+    void PlaceTipsAboveTypedRows();
 
     Engine::TimerHandle mAnswerPlaceTimer;
 };

@@ -274,7 +274,7 @@ std::vector<int> GameManager::EnterGuess(WordPos wordPos, const std::string& wor
     const int index = mPuzzle.GetCurLineIndex(wordPos);
     std::vector<int> marks = mPuzzle.EnterGuess(wordPos, word);
     if (mPuzzle.GetBoard(wordPos).HasWord()) CheckGameWin();
-    DrawRow(wordPos, index);
+    RevealRow(wordPos, index);
     if (mPuzzle.GetCurLineIndex(wordPos) != index) FollowNextRow(wordPos, index);
     return marks;
 }
@@ -423,7 +423,38 @@ void GameManager::DrawRow(WordPos wordPos, int index) {
         else
             line->ShowGuess(row.word, row.marks);
     }
-    for (char letter : row.word) {
+    RaiseKeysOf(wordPos, row.word);
+}
+
+void GameManager::RevealRow(WordPos wordPos, int index) {
+    if (index < 0 || index >= PuzzleBoard::ROWS) return;
+    const PuzzleBoard& board = mPuzzle.GetBoard(wordPos);
+    const PuzzleBoard::Row& row = board.GetRows()[index];
+    Line* line = LineAt(wordPos, index);
+    if (line == nullptr || row.IsFree()) {
+        DrawRow(wordPos, index);
+        return;
+    }
+    const bool solved = board.IsSolved();
+    const float turned = line->RevealGuess(row.word, row.marks, solved);
+    if (solved) DimUnusedRows(wordPos, turned);
+    // The keys know the new states at once and show them once the row has
+    // turned.
+    RaiseKeysOf(wordPos, row.word);
+    if (keyboardController != nullptr) keyboardController->HoldKeyColours(turned);
+}
+
+// The rows below a solved board's last guess fade back; with a negative
+// delay at once.
+void GameManager::DimUnusedRows(WordPos wordPos, float delaySeconds) {
+    const PuzzleBoard& board = mPuzzle.GetBoard(wordPos);
+    for (int i = board.GetLineIndex() + 1; i < PuzzleBoard::ROWS; ++i)
+        if (Line* line = LineAt(wordPos, i)) line->Dim(delaySeconds);
+}
+
+void GameManager::RaiseKeysOf(WordPos wordPos, const std::string& word) {
+    const PuzzleBoard& board = mPuzzle.GetBoard(wordPos);
+    for (char letter : word) {
         const auto key = allLetterKeys.find(std::string(1, letter));
         if (key != allLetterKeys.end() && key->second != nullptr)
             key->second->RaiseState(wordPos, board.GetLetterState(letter));
@@ -445,6 +476,7 @@ void GameManager::DrawBoard(WordPos wordPos) {
         }
         line->SetUpdateOn(!submitted && i == board.GetLineIndex() && !board.IsSolved());
     }
+    if (board.IsSolved()) DimUnusedRows(wordPos, -1);
 }
 
 void GameManager::DrawKeyStates() {

@@ -146,6 +146,11 @@ public:
     // marks, or blank), and the keys of its letters rise to the board's
     // letter states.
     void DrawRow(WordPos wordPos, int index);
+    // The row just entered at index reveals the board's row of the game
+    // square by square (Line::RevealGuess); the keys of its letters take
+    // their states at once and show them once the row has turned. A row
+    // that solves its board bounces and the board's unused rows fade back.
+    void RevealRow(WordPos wordPos, int index);
     // Every row of the board as the game holds it: submitted rows frozen
     // with their marks, the others blank; the current row of an unsolved
     // board follows the typing.
@@ -197,6 +202,8 @@ private:
     Orvane::UI::Line* LineAt(WordPos wordPos, int index) const;
     void FollowNextRow(WordPos wordPos, int previousIndex);
     void CheckGameWin();
+    void RaiseKeysOf(WordPos wordPos, const std::string& word);
+    void DimUnusedRows(WordPos wordPos, float delaySeconds);
     void OnGameWin();
     void OnLoseTimer();
     void WinStatisticsSave();

@@ -11,6 +11,7 @@
 #include "core/Line.h"
 #include "core/Theme.h"
 #include "engine/GameObject.h"
+#include "engine/Sequence.h"
 #include "engine/TemplateRegistry.h"
 #include "events/EventActivityManager.h"
 #include "player/UserProxy.h"
@@ -134,6 +135,7 @@ void KeyboardController::Enter() {
     if (!game.GetTyping()) return;
     const bool shortWord = typedString.size() < GuessLetterCount();
     bool lastCheck = false;
+    bool refused = false;
     for (OrvaneGame::WordPos board : BOARD_ORDER) {
         Line* row = game.GetCurLine(board);
         if (row == nullptr) continue;
@@ -141,10 +143,14 @@ void KeyboardController::Enter() {
         if (shortWord) {
             SendNotification(Brickfold::Scripts::NotiName::UPDATE_TIPS_TEXT, std::string(NOT_ENOUGH_LETTERS_TIP));
             if (unsolved) row->Shake();
+            refused = refused || unsolved;
         } else if (unsolved) {
             lastCheck = row->CheckWord();
+            refused = !lastCheck;
         }
     }
+    // One sound for the refusal, however many rows shake.
+    if (refused) SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND, std::string(SND_WORD_REFUSED));
     if (lastCheck) {
         typedString.clear();
         AfterAcceptedGuess();
@@ -174,6 +180,19 @@ void KeyboardController::AfterAcceptedGuess() {
 }
 
 void KeyboardController::RefreshAllKeysColor() {
+    if (!mKeyColourHold.IsActive()) PaintAllKeys();
+    if (UIManager* ui = UIManager::Instance()) ui->ForceUnlockTouch();
+}
+
+void KeyboardController::HoldKeyColours(float seconds) {
+    mKeyColourHold.Kill();
+    if (seconds <= 0 || GetGameObject() == nullptr) return;
+    mKeyColourHold = Engine::Sequence::Create(GetGameObject()).AppendInterval(seconds).AppendCallback([this] {
+        PaintAllKeys();
+    });
+}
+
+void KeyboardController::PaintAllKeys() {
     const bool multiColor = Settings() != nullptr && Settings()->GetMultiColor();
     for (KeyboardKey* key : CollectKeys()) {
         key->ResetFont();
@@ -184,7 +203,6 @@ void KeyboardController::RefreshAllKeysColor() {
             key->SetCornersColor();
         }
     }
-    if (UIManager* ui = UIManager::Instance()) ui->ForceUnlockTouch();
 }
 
 void KeyboardController::RefreshEnterAndDeleteBtn() {
@@ -201,6 +219,7 @@ void KeyboardController::RefreshEnterAndDeleteBtn() {
 }
 
 void KeyboardController::ResetKeyboard() {
+    mKeyColourHold.Kill();
     typedString.clear();
     for (KeyboardKey* key : CollectKeys()) key->ResetForNewGame();
 }

@@ -26,10 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "content/BrickfoldConst.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/JsonFields.h"
 #include "engine/Subscription.h"
+#include "engine/Tween.h"
 
 namespace Engine {
 class GameObject;
@@ -44,6 +46,8 @@ class KeyboardController : public Engine::Component {
 public:
     static constexpr const char* COMPONENT_NAME = "Orvane.UI.KeyboardController";
     static constexpr const char* NOT_ENOUGH_LETTERS_TIP = "Not enough letters";
+    // Played once when Enter is refused (too short, or not a word).
+    static constexpr const char* SND_WORD_REFUSED = Brickfold::BrickfoldConst::Res::SND_WORD_REFUSED;
 
     std::string typedString;
     Engine::RectTransform* enterBtn = nullptr;
@@ -66,8 +70,15 @@ public:
     // Submits the guess on every unsolved board; saves, runs the loss test
     // and always ends with RefreshAllKeysColor().
     void Enter();
-    // Recolours every key, then force-unlocks touch input.
+    // Recolours every key, then force-unlocks touch input. While the key
+    // colours are held (HoldKeyColours) the unlock happens at once and the
+    // recolouring when the hold ends.
     void RefreshAllKeysColor();
+    // The keys keep the colours they show for this many seconds (a row is
+    // turning to show the guess), then recolour from their states. A new
+    // hold replaces a running one; a new game ends it.
+    void HoldKeyColours(float seconds);
+    bool AreKeyColoursHeld() const { return mKeyColourHold.IsActive(); }
     // Enter on the right and Backspace on the left with switch keys on;
     // the other way round with it off.
     void RefreshEnterAndDeleteBtn();
@@ -90,8 +101,10 @@ private:
     void OnPhysicalKey(Engine::Key key);
     // The steps after the rows' checks, by game kind.
     void AfterAcceptedGuess();
+    void PaintAllKeys();
 
     Engine::Subscription mKeySubscription;
+    Engine::Tween mKeyColourHold;
     std::string mEnterPath;
     std::string mDeletePath;
     bool mBound = false;

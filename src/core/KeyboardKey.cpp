@@ -12,8 +12,11 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Sequence.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
+#include "engine/TweenManager.h"
+#include "engine/TweenShortcuts.h"
 #include "player/UserProxy.h"
 
 namespace Orvane::UI {
@@ -77,7 +80,10 @@ void KeyboardKey::Bind() {
     rightTop = FindComponent<Engine::Image>(*self, "corners/rightTop");
     leftBottom = FindComponent<Engine::Image>(*self, "corners/leftBottom");
     rightBottom = FindComponent<Engine::Image>(*self, "corners/rightBottom");
-    if (mButton != nullptr) mClick = mButton->OnClick().Subscribe([this](const Engine::Unit&) { OnPress(); });
+    if (mButton != nullptr) {
+        mClick = mButton->OnClick().Subscribe([this](const Engine::Unit&) { OnPress(); });
+        mHold = mButton->OnPressed().Subscribe([this](const bool& held) { ShowHeld(held); });
+    }
     if (IsLetterKey()) {
         if (mCornerHolder != nullptr) mCornerHolder->SetActive(false);
         PaintCorners(Theme::Color(ColorRole::KeyBackground));
@@ -96,6 +102,7 @@ void KeyboardKey::OnPress() {
     EnsureBound();
     if (IsHardMode() && IsAllWrong()) return;
     if (mKeyController == nullptr) return;
+    if (!mHeld) FlashPressed();
     if (mKeyCharacter == BACKSPACE) {
         PlaySound(SND_BACKSPACE);
         mKeyController->Backspace();
@@ -223,6 +230,26 @@ void KeyboardKey::ResetForNewGame() {
     ResetKeyState();
     if (mBackground != nullptr) mBackground->SetColor(Theme::Color(ColorRole::KeyBackground));
     SetTextColor(Theme::Color(ColorRole::KeyLetter));
+}
+
+void KeyboardKey::ShowHeld(bool held) {
+    Engine::GameObject* self = GetGameObject();
+    if (self == nullptr || held == mHeld) return;
+    mHeld = held;
+    Engine::TweenManager::Main().KillTweensOf(self);
+    if (held)
+        Engine::TweenShortcuts::Scale(self, PRESSED_SCALE, PRESS_SECONDS);
+    else
+        Engine::TweenShortcuts::Scale(self, 1, RELEASE_SECONDS).SetEase(Engine::Ease::OutBack);
+}
+
+void KeyboardKey::FlashPressed() {
+    Engine::GameObject* self = GetGameObject();
+    if (self == nullptr) return;
+    Engine::TweenManager::Main().KillTweensOf(self);
+    Engine::Sequence::Create(self)
+        .Append(Engine::TweenShortcuts::Scale(self, PRESSED_SCALE, PRESS_SECONDS))
+        .Append(Engine::TweenShortcuts::Scale(self, 1, RELEASE_SECONDS).SetEase(Engine::Ease::OutBack));
 }
 
 void KeyboardKey::PaintCorners(const Engine::Color& color) {

@@ -63,6 +63,12 @@ public:
     // marks, as a fraction of the font size.
     static constexpr float OUTLINE_WIDTH = 0.05f;
 
+    // A key held down sinks to PRESSED_SCALE and springs back when let go;
+    // a press without a held finger (a physical key) does both at once.
+    static constexpr float PRESSED_SCALE = 0.9f;
+    static constexpr float PRESS_SECONDS = 0.05f;
+    static constexpr float RELEASE_SECONDS = 0.12f;
+
     Engine::Image* leftTop = nullptr;
     Engine::Image* rightTop = nullptr;
     Engine::Image* leftBottom = nullptr;
@@ -118,6 +124,8 @@ public:
     Engine::Text* GetLetter() const { return mLetter; }
     Engine::GameObject* GetCornerHolder() const { return mCornerHolder; }
     Engine::Button* GetButton() const { return mButton; }
+    // True while a finger holds the key down.
+    bool IsHeld() const { return mHeld; }
 
     void OnEnable() override;
 
@@ -127,13 +135,17 @@ private:
     void PaintCorners(const Engine::Color& color);
     void SetOutlinedWhiteLetter();
     void SetPlainLetter(const Engine::Color& color);
+    void ShowHeld(bool held);
+    void FlashPressed();
 
     Engine::Image* mBackground = nullptr;
     Engine::Text* mLetter = nullptr;
     Engine::GameObject* mCornerHolder = nullptr;
     Engine::Button* mButton = nullptr;
     Engine::Subscription mClick;
+    Engine::Subscription mHold;
     bool mBound = false;
+    bool mHeld = false;
 };
 
 }  // namespace Orvane::UI

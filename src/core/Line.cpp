@@ -1,5 +1,6 @@
 #include "core/Line.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/ConstDefine.h"
@@ -13,6 +14,7 @@
 #include "core/WordManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Sequence.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
 #include "engine/TweenManager.h"
@@ -127,7 +129,31 @@ void Line::OnEnable() { EnsureBound(); }
 
 void Line::SetCurWord(const std::string& word) {
     EnsureBound();
-    if (GameManager::Instance().GetWordResult(wordPos) != GameManager::RESULT_SOLVED) mCurWord = word;
+    if (GameManager::Instance().GetWordResult(wordPos) == GameManager::RESULT_SOLVED) return;
+    const size_t oldLength = mCurWord.size();
+    mCurWord = word;
+    if (mUpdateOn && !mStopUpdate) AnswerTyping(oldLength);
+}
+
+void Line::AnswerTyping(size_t oldLength) {
+    const size_t length = mCurWord.size();
+    if (length == oldLength + 1) {
+        PunchSquare(static_cast<int>(oldLength), POP_SCALE, POP_SECONDS);
+        if (static_cast<int>(length) == letterCount && GetGameObject() != nullptr)
+            Engine::TweenShortcuts::PunchScale(GetGameObject(), Engine::Vec3(FULL_ROW_SCALE, FULL_ROW_SCALE, 0),
+                                               FULL_ROW_SECONDS, 2, 0.5f);
+    } else if (length + 1 == oldLength) {
+        PunchSquare(static_cast<int>(length), DELETE_SCALE, DELETE_SECONDS);
+    }
+}
+
+void Line::PunchSquare(int index, float amount, float seconds) {
+    Engine::GameObject* square = SquareObject(index);
+    if (square == nullptr) return;
+    // A quick second key press restarts the pop from full size.
+    Engine::TweenManager::Main().KillTweensOf(square);
+    square->Rect().localScale = Engine::Vec3(1, 1, 1);
+    Engine::TweenShortcuts::PunchScale(square, Engine::Vec3(amount, amount, 0), seconds, 1, 0);
 }
 
 void Line::SetStopUpdate(bool stopUpdate) {
@@ -165,10 +191,84 @@ bool Line::CheckWord() {
 
 void Line::ShowGuess(const std::string& word, const std::vector<int>& marks) {
     EnsureBound();
+    StopMotion();
     mStopUpdate = true;
     mCurWord = word;
     UpdateWordWithoutBorder();
     ShowMarks(marks);
+}
+
+float Line::RevealSeconds(int squares) {
+    return squares > 0 ? static_cast<float>(squares - 1) * FLIP_STAGGER + FLIP_SECONDS : 0.0f;
+}
+
+float Line::RevealGuess(const std::string& word, const std::vector<int>& marks, bool solvesBoard) {
+    EnsureBound();
+    StopMotion();
+    mStopUpdate = true;
+    mCurWord = word;
+    UpdateWordWithoutBorder();
+    // One timeline for the row, bound to it: it ends with the row's object.
+    Engine::Sequence reveal = Engine::Sequence::Create(GetGameObject());
+    const float half = FLIP_SECONDS / 2;
+    for (int i = 0; i < letterCount; ++i) {
+        const int state = i < static_cast<int>(marks.size()) ? marks[i] : ConstDefine::NOT_MARKED;
+        Engine::GameObject* square = SquareObject(i);
+        if (square == nullptr) {
+            ShowMark(i, state);
+            continue;
+        }
+        const float start = static_cast<float>(i) * FLIP_STAGGER;
+        reveal.Insert(start, Engine::TweenShortcuts::Scale(square, Engine::Vec3(1, 0, 1), half)
+                                 .SetEase(Engine::Ease::InQuad));
+        reveal.InsertCallback(start + half, [this, i, state] { ShowMark(i, state); });
+        reveal.Insert(start + half, Engine::TweenShortcuts::Scale(square, Engine::Vec3(1, 1, 1), half)
+                                        .SetEase(Engine::Ease::OutQuad));
+    }
+    const float turned = RevealSeconds(letterCount);
+    if (solvesBoard) {
+        reveal.InsertCallback(turned, [] {
+            Brickfold::Scripts::GameFacade::Instance().SendNotification(
+                Brickfold::Scripts::NotiName::PLAY_SOUND, std::string(SND_BOARD_SOLVED));
+        });
+        for (int i = 0; i < letterCount; ++i)
+            if (Engine::GameObject* square = SquareObject(i))
+                reveal.Insert(turned + static_cast<float>(i) * WAVE_STAGGER,
+                              Engine::TweenShortcuts::PunchScale(square, Engine::Vec3(WAVE_SCALE, WAVE_SCALE, 0),
+                                                                 WAVE_SECONDS, 1, 0));
+    }
+    mReveal = reveal;
+    return turned;
+}
+
+bool Line::IsRevealing() const { return mReveal.IsActive(); }
+
+void Line::Dim(float delaySeconds) {
+    EnsureBound();
+    for (Engine::Image* square : letterSquares) {
+        if (square == nullptr) continue;
+        if (delaySeconds < 0)
+            square->SetAlpha(DIM_ALPHA);
+        else
+            Engine::TweenShortcuts::Fade(square, DIM_ALPHA, DIM_SECONDS).SetDelay(delaySeconds);
+    }
+}
+
+void Line::StopMotion() {
+    mReveal.Kill();
+    for (int i = 0; i < letterCount && i < static_cast<int>(letterSquares.size()); ++i) {
+        Engine::GameObject* square = SquareObject(i);
+        if (square == nullptr) continue;
+        Engine::TweenManager::Main().KillTweensOf(square);
+        square->Rect().localScale = Engine::Vec3(1, 1, 1);
+        letterSquares[i]->SetAlpha(1);
+    }
+}
+
+Engine::GameObject* Line::SquareObject(int index) const {
+    if (index < 0 || index >= static_cast<int>(letterSquares.size()) || letterSquares[index] == nullptr)
+        return nullptr;
+    return letterSquares[index]->GetGameObject();
 }
 
 void Line::JustCheckLineWord() {
@@ -177,11 +277,13 @@ void Line::JustCheckLineWord() {
 }
 
 void Line::ShowMarks(const std::vector<int>& marks) {
-    for (int i = 0; i < letterCount && i < static_cast<int>(marks.size()); ++i) {
-        if (!IsMarked(marks[i])) continue;
-        SetSquareByState(i, marks[i]);
-        ColorLetterByState(i, marks[i]);
-    }
+    for (int i = 0; i < letterCount && i < static_cast<int>(marks.size()); ++i) ShowMark(i, marks[i]);
+}
+
+void Line::ShowMark(int index, int state) {
+    if (!IsMarked(state) || index >= static_cast<int>(letterSquares.size())) return;
+    SetSquareByState(index, state);
+    ColorLetterByState(index, state);
 }
 
 void Line::UpdateWord() {
@@ -209,6 +311,7 @@ void Line::UpdateWordWithoutBorder() {
 
 void Line::Reset() {
     EnsureBound();
+    StopMotion();
     const Engine::Color typed = Theme::Color(ColorRole::TypedLetter);
     for (int i = 0; i < letterCount; ++i) {
         if (Engine::Text* letter = letterSpots[i]) {
@@ -225,9 +328,10 @@ void Line::Reset() {
 
 void Line::Shake() {
     Engine::GameObject* self = GetGameObject();
-    if (self == nullptr || Engine::TweenManager::Main().IsTweening(self)) return;
-    Engine::TweenShortcuts::PunchPosition(self, Engine::Vec3(SHAKE_STRENGTH, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO,
-                                          SHAKE_ELASTICITY);
+    if (self == nullptr || mShake.IsActive()) return;
+    const float strength = std::max(SHAKE_MIN_STRENGTH, SHAKE_ROW_FRACTION * self->Rect().GetSize().x);
+    mShake = Engine::TweenShortcuts::PunchPosition(self, Engine::Vec3(strength, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO,
+                                                   SHAKE_ELASTICITY);
 }
 
 void Line::RefreshLetterSquares() {

@@ -50,12 +50,15 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "content/BrickfoldConst.h"
 #include "core/ThemePalette.h"
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
 #include "engine/Math.h"
+#include "engine/Tween.h"
 
 namespace Engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
@@ -68,12 +71,39 @@ public:
 
     // The tips a refused row sends with "update.tips.text".
     static constexpr const char* NOT_IN_WORD_LIST_TIP = "Not in word list";
+    // Played when the reveal of a row that solves its board has turned.
+    static constexpr const char* SND_BOARD_SOLVED = Brickfold::BrickfoldConst::Res::SND_BOARD_SOLVED;
 
-    // Shake: the row's position punched by this many units, for this long.
-    static constexpr float SHAKE_STRENGTH = 12.0f;
+    // Shake: the row's position punched sideways by a share of its width
+    // (at least SHAKE_MIN_STRENGTH units), for this long, settling back.
+    static constexpr float SHAKE_ROW_FRACTION = 0.05f;
+    static constexpr float SHAKE_MIN_STRENGTH = 12.0f;
     static constexpr float SHAKE_SECONDS = 0.6f;
     static constexpr int SHAKE_VIBRATO = 12;
     static constexpr float SHAKE_ELASTICITY = 1.0f;
+
+    // The reveal of an accepted row: each square turns (its height to
+    // nothing and back), taking its mark at the middle of the turn; the
+    // squares start FLIP_STAGGER apart. A row of five has turned after
+    // RevealSeconds(5) = 0.6 s.
+    static constexpr float FLIP_SECONDS = 0.2f;
+    static constexpr float FLIP_STAGGER = 0.1f;
+    // A row that solves its board then bounces square by square, and the
+    // board's unused rows fade back to DIM_ALPHA.
+    static constexpr float WAVE_SCALE = 0.2f;
+    static constexpr float WAVE_SECONDS = 0.16f;
+    static constexpr float WAVE_STAGGER = 0.04f;
+    static constexpr float DIM_ALPHA = 0.3f;
+    static constexpr float DIM_SECONDS = 0.25f;
+
+    // Typing: a typed square pops, the square a Backspace empties gives
+    // way, and a row that has just filled up swells once.
+    static constexpr float POP_SCALE = 0.14f;
+    static constexpr float POP_SECONDS = 0.12f;
+    static constexpr float DELETE_SCALE = -0.12f;
+    static constexpr float DELETE_SECONDS = 0.1f;
+    static constexpr float FULL_ROW_SCALE = 0.05f;
+    static constexpr float FULL_ROW_SECONDS = 0.22f;
 
     OrvaneGame::WordPos wordPos = OrvaneGame::WordPos::None;
     int letterCount = 5;
@@ -100,7 +130,9 @@ public:
     void Bind();
 
     const std::string& GetCurWord() const { return mCurWord; }
-    // Takes the text only while the row's board is unsolved.
+    // Takes the text only while the row's board is unsolved. A current
+    // row answers the change in motion: the new letter's square pops, the
+    // emptied square gives way, a row that fills up swells.
     void SetCurWord(const std::string& word);
 
     // True once the row holds a submitted word: it no longer follows the
@@ -122,6 +154,20 @@ public:
     // letters coloured by the marks (0, 1, 2; others left as they are);
     // the row no longer follows the typed text.
     void ShowGuess(const std::string& word, const std::vector<int>& marks);
+    // The same end state, reached by the reveal: the letters at once, each
+    // square turning to its mark one after the other; with solvesBoard the
+    // row then bounces and plays the solved sound. A later ShowGuess, Reset
+    // or reveal of this row ends the motion where its marks are final.
+    // Answers the seconds until the last square has turned.
+    float RevealGuess(const std::string& word, const std::vector<int>& marks, bool solvesBoard);
+    // The seconds a reveal of this many squares takes to turn them all.
+    static float RevealSeconds(int squares);
+    // True while a reveal of this row is running.
+    bool IsRevealing() const;
+    // A row its solved board will not use: the squares fade back to
+    // DIM_ALPHA after delay seconds (at once with a negative delay). Reset
+    // brings them back.
+    void Dim(float delaySeconds);
     // Colours squares and letters from the evaluation of mCurWord without
     // touching keys or row order (restored and revived rows).
     void JustCheckLineWord();
@@ -156,8 +202,17 @@ private:
     const std::array<std::string, 3>& PlainSpritesForTheme() const;
     const std::string& BlankSpriteForTheme() const;
     void ShowMarks(const std::vector<int>& marks);
+    void ShowMark(int index, int state);
+    Engine::GameObject* SquareObject(int index) const;
+    // Ends the reveal, the bounces and the dimming: every square at full
+    // size and alpha.
+    void StopMotion();
+    void PunchSquare(int index, float amount, float seconds);
+    void AnswerTyping(size_t oldLength);
 
     std::vector<std::string> mSquareSpriteNames;
+    Engine::Tween mShake;
+    Engine::Tween mReveal;
     bool mUpdateOn = false;
     bool mBound = false;
     bool mStarted = false;

@@ -56,6 +56,8 @@ TEST_F(GeneratedSoundsTest, EveryClipIsAMonoWaveOfASaneLengthAndLevel) {
         {BrickfoldConst::Res::SND_BACKSPACE, 0.03, 0.2, -18, -8},
         {BrickfoldConst::Res::SND_ENTER, 0.05, 0.5, -15, -6},
         {BrickfoldConst::Res::SND_UI_CLICK, 0.03, 0.2, -18, -6},
+        {BrickfoldConst::Res::SND_BOARD_SOLVED, 0.2, 0.8, -12, -6},
+        {BrickfoldConst::Res::SND_WORD_REFUSED, 0.1, 0.5, -18, -10},
         {BrickfoldConst::Res::SND_GAME_WIN, 0.8, 4, -4, -2},
         {BrickfoldConst::Res::SND_GAME_LOSE, 0.8, 4, -6, -2},
         {BrickfoldConst::Res::SND_BACKGROUND, 60, 120, -9, -2},
@@ -84,7 +86,8 @@ TEST_F(GeneratedSoundsTest, EveryClipIsAMonoWaveOfASaneLengthAndLevel) {
 TEST_F(GeneratedSoundsTest, KeyClicksAreQuieterThanTheChimes) {
     const double win = PeakDb(Samples(*Load(BrickfoldConst::Res::SND_GAME_WIN)));
     for (const char* click : {BrickfoldConst::Res::SND_CHARACTER, BrickfoldConst::Res::SND_BACKSPACE,
-                              BrickfoldConst::Res::SND_ENTER, BrickfoldConst::Res::SND_UI_CLICK})
+                              BrickfoldConst::Res::SND_ENTER, BrickfoldConst::Res::SND_UI_CLICK,
+                              BrickfoldConst::Res::SND_BOARD_SOLVED, BrickfoldConst::Res::SND_WORD_REFUSED})
         EXPECT_LT(PeakDb(Samples(*Load(click))), win - 5) << click;
 }
 

@@ -236,6 +236,12 @@ protected:
     // Long enough for any window animation to end.
     void SettleAnimations() { Step(1.0); }
 
+    // Long enough for an accepted row to turn and a solving row to bounce
+    // (the result window's one second is not over yet).
+    void SettleReveal() {
+        Step(Line::RevealSeconds(5) + 4 * Line::WAVE_STAGGER + Line::WAVE_SECONDS + 2 * FRAME);
+    }
+
     // A finger on the on-screen key.
     void Tap(const std::string& key) {
         Engine::Input::Main().TapCenterOf(*keys.at(key)->GetGameObject());

@@ -15,6 +15,8 @@ namespace {
 using Brickfold::Scripts::ConstDefine;
 
 // Daily boards of START_TIME: MOUTH, ABBEY, PLUSH, CRANE.
+constexpr double PRESS_FRAMES_SECONDS = 0.03;
+
 class KeyboardTest : public GameFixture {
 protected:
     void Press(Engine::Key key) {
@@ -62,6 +64,7 @@ TEST_F(KeyboardTest, EachKeyPlaysItsSound) {
 TEST_F(KeyboardTest, AShortGuessIsRefusedWithATipAndShakesTheUnsolvedBoards) {
     StartDaily();
     Submit("ABBEY");
+    SettleReveal();
     notifications->received.clear();
     Submit("CRAN");
     EXPECT_EQ(notifications->Count("update.tips.text", "Not enough letters"), 4u);
@@ -70,6 +73,50 @@ TEST_F(KeyboardTest, AShortGuessIsRefusedWithATipAndShakesTheUnsolvedBoards) {
     EXPECT_TRUE(Engine::TweenManager::Main().IsTweening(Row(WordPos::LeftTop, 1)->GetGameObject()));
     EXPECT_EQ(Game().GetGuessCount(WordPos::LeftTop), 1);
     EXPECT_EQ(keyboard->GetTypedString(), "CRAN");
+}
+
+TEST_F(KeyboardTest, AHeldKeySinksUntilLetGoAndAPhysicalKeyPressesItBriefly) {
+    StartDaily();
+    Engine::GameObject* q = keys["Q"]->GetGameObject();
+    const Engine::Rect local = q->Rect().GetLocalRect();
+    const Engine::Vec2 centre = q->Rect().GetLocalToWorld().Apply(local.Center());
+    EXPECT_EQ(Engine::Input::Main().PressWorld(centre), q);
+    Step(0.2);
+    EXPECT_TRUE(keys["Q"]->IsHeld());
+    EXPECT_FLOAT_EQ(q->Rect().localScale.x, KeyboardKey::PRESSED_SCALE) << "held down as long as the finger stays";
+    EXPECT_EQ(keyboard->GetTypedString(), "") << "a press alone types nothing";
+    Engine::Input::Main().TapWorld(centre);
+    Engine::Input::Main().ReleasePress();
+    EXPECT_FALSE(keys["Q"]->IsHeld());
+    EXPECT_EQ(keyboard->GetTypedString(), "Q");
+    Step(0.3);
+    EXPECT_FLOAT_EQ(q->Rect().localScale.x, 1.0f);
+
+    Engine::GameObject* w = keys["W"]->GetGameObject();
+    Press(Engine::Key::W);
+    Step(PRESS_FRAMES_SECONDS);
+    EXPECT_LT(w->Rect().localScale.x, 1.0f) << "a physical key shows the same press";
+    Step(0.3);
+    EXPECT_FLOAT_EQ(w->Rect().localScale.x, 1.0f);
+}
+
+TEST_F(KeyboardTest, TypedSquaresPopBackspaceGivesWayAndAFullRowSwells) {
+    StartDaily();
+    Line* row = Row(WordPos::LeftBottom, 0);
+    auto scaleOf = [row](int i) { return row->letterSquares[i]->GetGameObject()->Rect().localScale.x; };
+    Tap("C");
+    EXPECT_GT(scaleOf(0), 1.0f) << "the typed square pops";
+    EXPECT_EQ(scaleOf(1), 1.0f);
+    Type("RAN");
+    EXPECT_FALSE(Engine::TweenManager::Main().IsTweening(row->GetGameObject()));
+    Tap("E");
+    EXPECT_TRUE(Engine::TweenManager::Main().IsTweening(row->GetGameObject())) << "the full row swells";
+    Step(0.5);
+    Tap("Backspace");
+    EXPECT_LT(scaleOf(4), 1.0f) << "the emptied square gives way";
+    Step(0.5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(scaleOf(i), 1.0f) << i;
+    EXPECT_EQ(row->GetGameObject()->Rect().localScale.x, 1.0f);
 }
 
 TEST_F(KeyboardTest, PhysicalKeysActAsTapsOnTheirKeys) {
@@ -175,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyboardTest, WithoutMultiColourOnlyGreyedKeysChange) {
     StartDaily();
     Submit("FIGHT");
+    SettleReveal();
     EXPECT_EQ(keys["F"]->GetBackground()->GetColor(), ConstDefine::NOT_IN_WORD_COLOR);
     EXPECT_EQ(keys["F"]->GetLetter()->GetColor(), Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::KeyGreyedLetter, Orvane::UI::ThemeId::Light));
     EXPECT_EQ(keys["H"]->GetBackground()->GetColor(), ConstDefine::KEYBOARD_LIGHT_COLOR);
@@ -188,6 +236,7 @@ TEST_F(KeyboardTest, MultiColourCornersShowEachBoardsStateUntilTheBoardIsSolved)
     player->SetMultiColor(true);
     StartDaily();
     Submit("AMBER");  // A: absent on MOUTH and PLUSH, in place on ABBEY, elsewhere on CRANE
+    SettleReveal();
     const Engine::Color grey = Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::KeyEmptyCorner, Orvane::UI::ThemeId::Light);
     EXPECT_TRUE(CornersShown("A"));
     EXPECT_EQ(CornerColor("A", WordPos::LeftTop), grey);
@@ -205,12 +254,14 @@ TEST_F(KeyboardTest, MultiColourCornersShowEachBoardsStateUntilTheBoardIsSolved)
     player->SetBlindMode(false);
 
     Submit("ABBEY");
+    SettleReveal();
     EXPECT_EQ(keys["A"]->GetState(WordPos::RightTop), 2) << "the state stays";
     EXPECT_EQ(CornerColor("A", WordPos::RightTop), grey) << "a solved board's corner turns grey";
     EXPECT_EQ(CornerColor("A", WordPos::RightBottom), ConstDefine::IN_WORD_WRONG_POS);
 
     // Greyed keys paint every corner absent.
     Submit("FIGHT");
+    SettleReveal();
     EXPECT_EQ(CornerColor("F", WordPos::LeftBottom), ConstDefine::NOT_IN_WORD_COLOR);
     EXPECT_EQ(keys["F"]->GetBackground()->GetColor(), ConstDefine::KEYBOARD_LIGHT_COLOR);
 }
@@ -267,6 +318,7 @@ TEST_F(KeyboardTest, ANewGameResetsKeysAndTheSkinFollowsDarkMode) {
     StartDaily();
     Type("FIGHT");
     Tap("Enter");
+    SettleReveal();
     Type("GH");
     player->SetDarkMode(true);
     for (auto& [name, key] : keys) key->UpdateSkin();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,21 +70,78 @@ TEST_F(LineTest, AWordOutsideTheListIsRefusedWithATipAndAShakeAndStaysForEditing
     const Engine::Vec2 start = row->GetGameObject()->Rect().anchoredPosition;
     Submit("XXXXX");
     EXPECT_EQ(notifications->Count("update.tips.text", "Not in word list"), 4u);
+    EXPECT_EQ(notifications->Count("play.sound", KeyboardController::SND_WORD_REFUSED), 1u) << "one sound for all rows";
     EXPECT_TRUE(Engine::TweenManager::Main().IsTweening(row->GetGameObject()));
     EXPECT_EQ(row->GetCurWord(), "XXXXX");
     EXPECT_FALSE(row->GetStopUpdate());
     EXPECT_EQ(Game().GetGuessCount(), 0);
     EXPECT_EQ(Game().GetCurLine(WordPos::LeftTop), row);
 
-    Step(1);
+    // Clearly visible: the first swing moves the row by about a twentieth of its width.
+    float widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        widest = std::max(widest, std::abs(row->GetGameObject()->Rect().anchoredPosition.x - start.x));
+    }
+    EXPECT_GE(widest, 0.8f * std::max(Line::SHAKE_MIN_STRENGTH,
+                                      Line::SHAKE_ROW_FRACTION * row->GetGameObject()->Rect().GetSize().x));
     EXPECT_EQ(row->GetGameObject()->Rect().anchoredPosition, start) << "the shake settles where it began";
     Tap("Backspace");
     EXPECT_EQ(row->GetCurWord(), "XXXX");
 }
 
+TEST_F(LineTest, AnAcceptedRowTurnsSquareBySquareWhileTheRulesChangeAtOnce) {
+    StartDaily();
+    Submit("FIGHT");  // F is in none of the four words; FIGHT shares no letter with ABBEY
+    Line* row = Row(ABBEY_BOARD, 0);
+    EXPECT_EQ(Game().GetGuessCount(), 4) << "the rules take the guess at once";
+    EXPECT_TRUE(row->GetStopUpdate());
+    EXPECT_TRUE(Row(ABBEY_BOARD, 1)->IsUpdateOn());
+    EXPECT_EQ(keys["F"]->GetState(WordPos::LeftTop), ConstDefine::NOT_IN_WORD_STATE);
+    EXPECT_TRUE(row->IsRevealing());
+    EXPECT_LT(row->letterSquares[0]->GetGameObject()->Rect().localScale.y, 1.0f) << "the first square is turning";
+    EXPECT_EQ(keys["F"]->GetBackground()->GetColor(), ConstDefine::KEYBOARD_LIGHT_COLOR) << "keys wait for the row";
+
+    // Halfway: the first squares have turned, the last has not.
+    Step(0.25);
+    EXPECT_EQ(SpriteNames(row)[0], "tex_gray_l");
+    EXPECT_EQ(SpriteNames(row)[4], "tex_white_l");
+    EXPECT_EQ(row->letterSpots[4]->GetText(), "T") << "the letters are there from the start";
+    EXPECT_EQ(keys["F"]->GetBackground()->GetColor(), ConstDefine::KEYBOARD_LIGHT_COLOR);
+
+    Step(Line::RevealSeconds(5) - 0.25 + 2 * FRAME);
+    EXPECT_FALSE(row->IsRevealing());
+    EXPECT_EQ(SpriteNames(row), std::vector<std::string>(5, "tex_gray_l"));
+    for (Engine::Image* square : row->letterSquares) EXPECT_EQ(square->GetGameObject()->Rect().localScale.y, 1.0f);
+    EXPECT_EQ(keys["F"]->GetBackground()->GetColor(), ConstDefine::NOT_IN_WORD_COLOR) << "the keys follow the turned row";
+    EXPECT_EQ(notifications->Count("play.sound", Line::SND_BOARD_SOLVED), 0u);
+}
+
+TEST_F(LineTest, ARowThatSolvesItsBoardBouncesSoundsAndDimsTheRowsLeft) {
+    StartDaily();
+    Submit("ABBEY");
+    EXPECT_EQ(Game().GetWordResult(ABBEY_BOARD), GameManager::RESULT_SOLVED);
+    EXPECT_EQ(notifications->Count("play.sound", Line::SND_BOARD_SOLVED), 0u) << "not before the row has turned";
+    SettleReveal();
+    EXPECT_EQ(notifications->Count("play.sound", Line::SND_BOARD_SOLVED), 1u);
+    for (int i = 1; i < 9; ++i) EXPECT_FLOAT_EQ(Row(ABBEY_BOARD, i)->letterSquares[0]->GetColor().a, Line::DIM_ALPHA) << i;
+    EXPECT_FLOAT_EQ(Row(ABBEY_BOARD, 0)->letterSquares[0]->GetColor().a, 1.0f) << "the winning row stays";
+    EXPECT_FLOAT_EQ(Row(WordPos::LeftTop, 1)->letterSquares[0]->GetColor().a, 1.0f) << "unsolved boards stay";
+
+    // A saved game comes back drawn at once, the dimming too.
+    Game().ReloadSaveGame();
+    Frame();
+    EXPECT_FALSE(Row(ABBEY_BOARD, 0)->IsRevealing());
+    EXPECT_EQ(Row(ABBEY_BOARD, 0)->GetSquareSpriteName(0), "tex_green_l");
+    EXPECT_FLOAT_EQ(Row(ABBEY_BOARD, 4)->letterSquares[0]->GetColor().a, Line::DIM_ALPHA);
+    StartPractice();
+    EXPECT_FLOAT_EQ(Row(ABBEY_BOARD, 4)->letterSquares[0]->GetColor().a, 1.0f) << "a new game brings the rows back";
+}
+
 TEST_F(LineTest, AnAcceptedRowIsColouredByItsMarksAndFrozen) {
     StartDaily();
     Submit("BABES");
+    SettleReveal();
     Line* row = Row(ABBEY_BOARD, 0);
     EXPECT_TRUE(row->GetStopUpdate());
     EXPECT_FALSE(row->IsUpdateOn());
@@ -114,6 +173,7 @@ TEST_P(LineModeTest, SquaresAndLettersFollowDarkAndColourBlindModes) {
     player->SetBlindMode(c.blind);
     StartDaily();
     Submit("BABES");
+    SettleReveal();
     Line* row = Row(ABBEY_BOARD, 0);
     EXPECT_EQ(SpriteNames(row), c.sprites);
     const auto& palette = c.blind ? ConstDefine::WORD_COLORS_BLIND : ConstDefine::WORD_COLORS;
@@ -138,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineTest, ThemeChangeRemapsSquaresByTheirSpriteNames) {
     StartDaily();
     Submit("BABES");
+    SettleReveal();
     Line* row = Row(ABBEY_BOARD, 0);
     Line* blank = Row(ABBEY_BOARD, 3);
 
@@ -186,6 +247,7 @@ TEST_F(LineTest, SpritesOfTheGameAtlasAreShownWithoutTint) {
     Engine::AssetStore::Main().ClearCache();
     StartDaily();
     Submit("BABES");
+    SettleReveal();
     Line* row = Row(ABBEY_BOARD, 0);
     ASSERT_TRUE(row->letterSquares[2]->sprite);
     EXPECT_EQ(row->letterSquares[2]->sprite->name, "tex_green_l");
