@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include "BenchGameScreen.h"
 #include "app/GameTypes.h"
 #include "core/GameManager.h"
 #include "core/GameWorld.h"
@@ -41,92 +42,14 @@
 
 namespace {
 
+using namespace BenchGame;
 using OrvaneGame::GameManager;
 using OrvaneGame::WordPos;
 using Orvane::UI::KeyboardController;
 using Orvane::UI::KeyboardKey;
 using Orvane::UI::Line;
 
-constexpr int kRows = 9;
 constexpr int kGuessesPerGame = kRows - 1;
-
-Line* MakeRow(Engine::GameObject* board, WordPos wordPos, int index) {
-    Engine::GameObject* row = Engine::GameObject::Create("row" + std::to_string(index), board);
-    for (int i = 0; i < 5; ++i) {
-        Engine::GameObject* square = Engine::GameObject::Create("square" + std::to_string(i), row);
-        square->AddComponent<Engine::Image>();
-        Engine::GameObject::Create("border", square)->AddComponent<Engine::Image>();
-        Engine::GameObject::Create("letter", square)->AddComponent<Engine::Text>();
-    }
-    Line* line = row->AddComponent<Line>();
-    line->wordPos = wordPos;
-    line->Bind();
-    return line;
-}
-
-KeyboardController* MakeKeyboard() {
-    Engine::GameObject* root = Engine::GameObject::Create("keyboardController");
-    auto* keyboard = root->AddComponent<KeyboardController>();
-    std::vector<std::string> names;
-    for (char c = 'A'; c <= 'Z'; ++c) names.emplace_back(1, c);
-    names.emplace_back(KeyboardKey::ENTER);
-    names.emplace_back(KeyboardKey::BACKSPACE);
-    for (const std::string& name : names) {
-        Engine::GameObject* key = Engine::GameObject::Create(name, root);
-        key->AddComponent<Engine::Image>();
-        key->AddComponent<Engine::Button>();
-        Engine::GameObject::Create("letter", key)->AddComponent<Engine::Text>();
-        Engine::GameObject* corners = Engine::GameObject::Create("corners", key);
-        for (const char* corner : {"leftTop", "rightTop", "leftBottom", "rightBottom"})
-            Engine::GameObject::Create(corner, corners)->AddComponent<Engine::Image>();
-        key->AddComponent<KeyboardKey>()->Bind();
-    }
-    keyboard->Bind();
-    return keyboard;
-}
-
-// A whole game world on the build's staged assets (the shipped words).
-class ShippedWorld {
-public:
-    ShippedWorld() { Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT); }
-
-private:
-    OrvaneGame::GameWorld mWorld;
-};
-
-// What the game screen hands over when it starts.
-KeyboardController* BuildGameScreen() {
-    GameManager& game = GameManager::Instance();
-    std::map<WordPos, std::vector<Line*>> rows;
-    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
-        Engine::GameObject* board = Engine::GameObject::Create("board");
-        for (int r = 0; r < kRows; ++r) rows[wordPos].push_back(MakeRow(board, wordPos, r));
-    }
-    KeyboardController* keyboard = MakeKeyboard();
-    game.keyboardController = keyboard;
-    game.allKeys = keyboard->CollectKeys();
-    for (KeyboardKey* key : game.allKeys)
-        if (key->GetKeyCharacter().size() == 1) game.allLetterKeys[key->GetKeyCharacter()] = key;
-    game.BuildAllLineRef(rows[WordPos::LeftTop], rows[WordPos::RightTop], rows[WordPos::LeftBottom],
-                         rows[WordPos::RightBottom]);
-    return keyboard;
-}
-
-// A dictionary word that none of the boards hides, so it lands on all four.
-std::string MissingGuess() {
-    const std::string answers = GameManager::Instance().GetAnwsers();
-    for (const char* word : {"FIGHT", "CLOUD", "BRAIN", "GHOST", "PLUMB"})
-        if (answers.find(word) == std::string::npos && OrvaneGame::WordManager::Instance().IsAWord(word))
-            return word;
-    return {};
-}
-
-bool StartGame(std::string& guess) {
-    GameManager& game = GameManager::Instance();
-    game.StartNewGame();
-    guess = MissingGuess();
-    return game.GetGameState() == OrvaneGame::GameState::Running && !guess.empty();
-}
 
 void SubmitGuesses(benchmark::State& state) {
     ShippedWorld world;
@@ -216,6 +139,8 @@ void BM_SubmitGuessDrawing(benchmark::State& state) {
     // The game takes one guess; the timing draws it again and again.
     for (char letter : guess) keyboard->GetKey(std::string(1, letter));
     keyboard->Enter();
+    // No frames run here: the key colours are not held for the reveal.
+    keyboard->HoldKeyColours(0);
     for (auto _ : state) {
         for (WordPos wordPos : OrvaneGame::BOARD_ORDER) game.DrawRow(wordPos, 0);
         keyboard->RefreshAllKeysColor();

@@ -194,7 +194,11 @@ void KeyboardController::HoldKeyColours(float seconds) {
 
 void KeyboardController::PaintAllKeys() {
     const bool multiColor = Settings() != nullptr && Settings()->GetMultiColor();
-    for (KeyboardKey* key : CollectKeys()) {
+    // Reused from one recolouring to the next: the end of a reveal paints
+    // the keys within a frame that allocates nothing.
+    mPaintedKeys.clear();
+    if (GetGameObject() != nullptr) GetGameObject()->GetComponentsInChildren(mPaintedKeys, true);
+    for (KeyboardKey* key : mPaintedKeys) {
         key->ResetFont();
         if (key->IsAllWrong()) {
             for (OrvaneGame::WordPos board : BOARD_ORDER) key->SetColor(Theme::Color(ColorRole::AbsentState), board);

@@ -105,6 +105,7 @@ private:
 
     Engine::Subscription mKeySubscription;
     Engine::Tween mKeyColourHold;
+    std::vector<KeyboardKey*> mPaintedKeys;
     std::string mEnterPath;
     std::string mDeletePath;
     bool mBound = false;

@@ -1,6 +1,6 @@
 #include "core/KeyboardKey.h"
 
-#include <set>
+#include <algorithm>
 
 #include "app/ConstDefine.h"
 #include "app/GameFacade.h"
@@ -42,6 +42,29 @@ void PlaySound(const char* clip) {
 void Show(Engine::Image& image, const Engine::Color& color) {
     if (Engine::GameObject* object = image.GetGameObject()) object->SetActive(true);
     image.SetColor(color);
+}
+
+// The distinct values among a key's four board states, found without a
+// container: recolouring the keys allocates nothing.
+struct DistinctStates {
+    int count = 0;
+    int lowest = 0;
+    int highest = 0;
+};
+
+template <typename Key>
+DistinctStates DistinctStatesOf(const Key& key) {
+    int values[4] = {};
+    DistinctStates result;
+    for (WordPos board : BOARD_ORDER) {
+        const int state = key.GetState(board);
+        if (std::find(values, values + result.count, state) != values + result.count) continue;
+        values[result.count] = state;
+        result.lowest = result.count == 0 ? state : std::min(result.lowest, state);
+        result.highest = result.count == 0 ? state : std::max(result.highest, state);
+        ++result.count;
+    }
+    return result;
 }
 
 template <typename T>
@@ -180,9 +203,8 @@ void KeyboardKey::SetTextColor(const Engine::Color& color) {
 
 void KeyboardKey::SetCornersColor() {
     EnsureBound();
-    std::set<int> distinct;
-    for (WordPos board : BOARD_ORDER) distinct.insert(GetState(board));
-    if (distinct.size() == 1 && *distinct.begin() == ConstDefine::NOT_MARKED) return;
+    const DistinctStates distinct = DistinctStatesOf(*this);
+    if (distinct.count == 1 && distinct.lowest == ConstDefine::NOT_MARKED) return;
 
     const ThemeId theme = Theme::Current();
     const Engine::Color emptyCorner = ThemePalette::Color(ColorRole::KeyEmptyCorner, theme);
@@ -193,17 +215,18 @@ void KeyboardKey::SetCornersColor() {
         SetColor(found && !IsSolved(board) ? ThemePalette::StateColor(state, theme) : emptyCorner, board);
     }
 
-    const int only = *distinct.begin();
+    const int only = distinct.lowest;
     const Engine::Color plainLetter = ThemePalette::Color(ColorRole::KeyLetter, theme);
     if (IsAllWrong()) {
         SetPlainLetter(emptyCorner);
-    } else if (distinct.size() == 1 && only == ConstDefine::IN_WORD_RIGHT_POS_STATE && HasWordRightAtLeast()) {
+    } else if (distinct.count == 1 && only == ConstDefine::IN_WORD_RIGHT_POS_STATE && HasWordRightAtLeast()) {
         SetOutlinedWhiteLetter();
-    } else if (distinct.size() == 1 && only == ConstDefine::IN_WORD_WRONG_POS_STATE) {
+    } else if (distinct.count == 1 && only == ConstDefine::IN_WORD_WRONG_POS_STATE) {
         SetOutlinedWhiteLetter();
-    } else if (distinct.size() == 1) {
+    } else if (distinct.count == 1) {
         SetPlainLetter(plainLetter);
-    } else if (distinct == std::set<int>{ConstDefine::NOT_MARKED, ConstDefine::NOT_IN_WORD_STATE}) {
+    } else if (distinct.count == 2 && distinct.lowest == ConstDefine::NOT_MARKED &&
+               distinct.highest == ConstDefine::NOT_IN_WORD_STATE) {
         SetPlainLetter(plainLetter);
     } else {
         SetOutlinedWhiteLetter();

@@ -221,7 +221,14 @@ float Line::RevealGuess(const std::string& word, const std::vector<int>& marks, 
         const float start = static_cast<float>(i) * FLIP_STAGGER;
         reveal.Insert(start, Engine::TweenShortcuts::Scale(square, Engine::Vec3(1, 0, 1), half)
                                  .SetEase(Engine::Ease::InQuad));
-        reveal.InsertCallback(start + half, [this, i, state] { ShowMark(i, state); });
+        // The sprite is looked up now, so the turn itself allocates nothing.
+        if (IsMarked(state)) {
+            Engine::SpritePtr sprite = Theme::LoadGameSprite(SpritesForModes()[state]);
+            reveal.InsertCallback(start + half, [this, i, state, sprite] {
+                SetSquare(i, SpritesForModes()[state], sprite, StateColor(state));
+                ColorLetterByState(i, state);
+            });
+        }
         reveal.Insert(start + half, Engine::TweenShortcuts::Scale(square, Engine::Vec3(1, 1, 1), half)
                                         .SetEase(Engine::Ease::OutQuad));
     }
@@ -336,6 +343,9 @@ void Line::Shake() {
 
 void Line::RefreshLetterSquares() {
     EnsureBound();
+    // A reveal under way ends first, so that every square is re-themed from
+    // its final sprite.
+    if (mReveal.IsActive()) mReveal.Complete();
     const Engine::SpritePtr border = Theme::LoadSprite(SpriteRole::SquareBorder);
     for (int i = 0; i < letterCount; ++i) {
         if (border && borderes[i] != nullptr) borderes[i]->SetSprite(border);
@@ -380,10 +390,14 @@ std::string Line::GetSquareSpriteName(int index) const {
 }
 
 void Line::SetSquare(int index, const std::string& spriteName, const Engine::Color& fallbackColor) {
+    SetSquare(index, spriteName, Theme::LoadGameSprite(spriteName), fallbackColor);
+}
+
+void Line::SetSquare(int index, const std::string& spriteName, Engine::SpritePtr sprite,
+                     const Engine::Color& fallbackColor) {
     if (index < static_cast<int>(mSquareSpriteNames.size())) mSquareSpriteNames[index] = spriteName;
     Engine::Image* square = letterSquares[index];
     if (square == nullptr) return;
-    Engine::SpritePtr sprite = Theme::LoadGameSprite(spriteName);
     // With its sprite the square is drawn as the sprite is; without one, its
     // own colour shows the state.
     ThemePaint::Color(square, sprite ? Theme::Color(ColorRole::SpriteAsDrawn) : fallbackColor);

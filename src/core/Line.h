@@ -55,6 +55,7 @@
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
 #include "engine/Math.h"
+#include "engine/Sprite.h"
 #include "engine/Tween.h"
 
 namespace Engine {
@@ -194,6 +195,8 @@ public:
 private:
     void EnsureBound();
     void SetSquare(int index, const std::string& spriteName, const Engine::Color& fallbackColor);
+    void SetSquare(int index, const std::string& spriteName, Engine::SpritePtr sprite,
+                   const Engine::Color& fallbackColor);
     void SetSquareByState(int index, int state);
     void SetBlankSquare(int index);
     void ColorLetterByState(int index, int state);

@@ -205,6 +205,28 @@ TEST_F(CoreGameViewTest, ATipFadesInWithItsTextAndOutTwoSecondsAfterItArrived) {
     EXPECT_FALSE(Shown(screen->tipsText));
 }
 
+TEST_F(CoreGameViewTest, TheTipOfARefusedWordHidesNoneOfTheTypedLetters) {
+    StartPractice();
+    CoreGameView* screen = Screen();
+    auto edge = [](const Engine::GameObject& object, bool top) {
+        Engine::Vec2 c[4];
+        object.Rect().GetWorldCorners(c);
+        return top ? std::max({c[0].y, c[1].y, c[2].y, c[3].y}) : std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    };
+    // On the first row and further down: the bubble follows the rows being typed in.
+    for (int guesses = 0; guesses < 3; ++guesses) {
+        if (guesses > 0) Submit(MISSES[static_cast<size_t>(guesses)]);
+        Step(1.0);
+        Submit("QQQQQ");
+        for (WordPos wordPos : OrvaneGame::BOARD_ORDER) {
+            const Engine::GameObject& row = *Game().GetCurLine(wordPos)->GetGameObject();
+            EXPECT_GE(edge(*screen->tipsBg->GetGameObject(), false), edge(row, true))
+                << "after " << guesses << " guesses, board " << static_cast<int>(wordPos);
+        }
+        for (int i = 0; i < 5; ++i) Tap(screen->keyboardController->FindKey("Backspace"));
+    }
+}
+
 TEST_F(CoreGameViewTest, DarkModeTipsUseTheLightBubbleWithBlackText) {
     player->SetDarkMode(true);
     StartPractice();
