@@ -5,7 +5,8 @@
 //   Drawing  the rows and keys alone: each board's row shows the guess with
 //            its marks, the keys take their states, the keyboard recolours.
 //   Whole    five letters typed and Enter through the keyboard: both of the
-//            above plus the flow around them; with a save store the
+//            above plus the flow around them (the reveal it starts is
+//            ended outside the timing); with a save store the
 //            accepted guess is also written to the player's data folder (an
 //            atomic write with its fsyncs).
 //
@@ -38,6 +39,7 @@
 #include "engine/Image.h"
 #include "engine/SaveStore.h"
 #include "engine/Text.h"
+#include "engine/TweenManager.h"
 #include "player/SaveManager.h"
 
 namespace {
@@ -76,6 +78,13 @@ void SubmitGuesses(benchmark::State& state) {
         for (char letter : guess) keyboard->GetKey(std::string(1, letter));
         keyboard->Enter();
         ++guessesInGame;
+        // No frames run here: the reveal the guess started (and the pops of
+        // its letters) end at once, outside the timing, as the frames after
+        // it would end them (those frames are bench_reveal_frame's).
+        state.PauseTiming();
+        Engine::TweenManager::Main().KillAll(true);
+        Engine::TweenManager::Main().Update(0);
+        state.ResumeTiming();
     }
     if (game.GetGuessCount() != 4 * guessesInGame) state.SkipWithError("a guess was not taken on all four boards");
     state.SetItemsProcessed(state.iterations());
