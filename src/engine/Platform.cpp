@@ -32,6 +32,11 @@ public:
     }
     std::unique_ptr<AppWindow> MakeWindow(AppWindowOptions) override { return nullptr; }
     std::filesystem::path GetExecutableFolder() const override { return {}; }
+    bool OpenURL(const std::string&, std::string* error) override {
+        if (error != nullptr) *error = std::string("cannot open links: ") + kNoPlatform;
+        return false;
+    }
+    std::string GetPlatformName() const override { return "Unknown"; }
 
 private:
     NullImageDecoder mDecoder;

@@ -46,6 +46,13 @@ public:
     // cannot tell (mobile builds read content from their own package).
     virtual std::filesystem::path GetExecutableFolder() const = 0;
 
+    // Hands a link (a web page, a mailto: mail) to the system's opener;
+    // false with the reason in error when nothing can open it. A run
+    // without a window opens nothing and only writes a debug line.
+    virtual bool OpenURL(const std::string& url, std::string* error) = 0;
+    // The name of the system the game runs on ("Linux", "Android").
+    virtual std::string GetPlatformName() const = 0;
+
     static Platform& Current();
     // Installs platform for the rest of the process (null: the null
     // platform again). It must outlive every use.

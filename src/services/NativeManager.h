@@ -28,6 +28,17 @@ public:
     // The same for a daily game, with the time stamp of its first guess.
     void WinShareDC(const std::string& guessCountInfo, int64_t todayTimeStamp);
 
+    // The subject of the support mail.
+    static constexpr const char* SUPPORT_MAIL_SUBJECT = "Tessary Support!";
+    // Opens the support mail to the build's support address through the
+    // platform's link opener, with the platform, the version and the
+    // player's id in its body. False when the build has no support address
+    // or no program opens mail links; the caller tells the player.
+    bool SendEmail();
+    // The support mail's text: "platform:<name> ver:<version> userid:<id>"
+    // and the opening of the player's question.
+    static std::string SupportMailBody(const std::string& platformName, const std::string& userId);
+
 private:
     friend class Orvane::Singleton<NativeManager>;
     NativeManager() = default;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/Display.h"
+#include "engine/OrvaneLog.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFontLibrary.h"
@@ -86,5 +87,19 @@ std::filesystem::path SdlPlatform::GetExecutableFolder() const {
     SDL_free(base);
     return folder;
 }
+
+bool SdlPlatform::OpenURL(const std::string& url, std::string* error) {
+    const std::string scheme = url.substr(0, url.find(':'));
+    if (SdlWindow::Current() == nullptr) {
+        Orvane::OrvaneLog::Log("Platform: no window, a ", scheme, " link of ", url.size(),
+                               " characters is not opened");
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    SetError(error, "no program opens " + scheme + " links: " + SDL_GetError());
+    return false;
+}
+
+std::string SdlPlatform::GetPlatformName() const { return SDL_GetPlatform(); }
 
 }  // namespace Engine

@@ -22,6 +22,11 @@ public:
     bool SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) override;
     std::unique_ptr<AppWindow> MakeWindow(AppWindowOptions options) override;
     std::filesystem::path GetExecutableFolder() const override;
+    // Through SDL_OpenURL while the game window is open; a headless run
+    // writes a debug line naming the link's scheme instead (a link may hold
+    // a build setting, which is never logged).
+    bool OpenURL(const std::string& url, std::string* error) override;
+    std::string GetPlatformName() const override;
 
 private:
     SdlPlatform() = default;

@@ -1,0 +1,38 @@
+#include "services/MailLink.h"
+
+namespace Brickfold::Scripts::Services {
+
+namespace {
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::string MailLink::PercentEncode(std::string_view text, std::string_view keep) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c) || keep.find(ch) != std::string_view::npos) {
+            out += ch;
+            continue;
+        }
+        out += '%';
+        out += HEX[c >> 4];
+        out += HEX[c & 0x0F];
+    }
+    return out;
+}
+
+std::string MailLink::Build(std::string_view address, std::string_view subject, std::string_view body) {
+    // "@" separates the address's parts and "+" is common in them; both are
+    // plain characters of an address in a mailto: link.
+    return "mailto:" + PercentEncode(address, "@+") + "?subject=" + PercentEncode(subject) +
+           "&body=" + PercentEncode(body);
+}
+
+}  // namespace Brickfold::Scripts::Services
