@@ -13,6 +13,7 @@
 #include "app/TimeTool.h"
 #include "content/OrvaneAPIExtension.h"
 #include "core/CoreGameViewMediator.h"
+#include "core/ExitView.h"
 #include "core/GameManager.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
@@ -35,7 +36,6 @@
 #include "ui/CustomParam.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
-#include "ui/WindowKeys.h"
 
 namespace Orvane::UI {
 
@@ -177,7 +177,7 @@ void CoreGameView::Update(float deltaSeconds) {
 
 void CoreGameView::OnBackPressed() {
     UIManager* manager = UIManager::Instance();
-    if (manager != nullptr && manager->GetOpenedUINum() < 2) manager->OpenUIWindow(WindowKeys::EXIT_VIEW);
+    if (manager != nullptr && manager->GetOpenedUINum() < 2) manager->OpenUIWindow<ExitView>();
 }
 
 // ---- refresh -----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/Theme.h"
 #include "core/KeyboardController.h"
+#include "core/SettingViewUI.h"
 #include "engine/Button.h"
 #include "engine/Toggle.h"
 #include "player/UserProxy.h"
@@ -77,7 +78,7 @@ void CoreGameViewMediator::ConnectView(CoreGameView& view) {
 }
 
 void CoreGameViewMediator::OnSettingClick() {
-    if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow(WindowKeys::SETTING_VIEW_UI);
+    if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow<SettingViewUI>();
 }
 
 void CoreGameViewMediator::OnStatisticsClick() {

@@ -5,6 +5,7 @@
 #include "content/BrickfoldConst.h"
 #include "core/GameManager.h"
 #include "core/GameWinViewMediator.h"
+#include "core/RateUsView.h"
 #include "core/ThemePaint.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@
 #include "services/RateController.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
-#include "ui/WindowKeys.h"
 
 namespace Orvane::UI {
 
@@ -73,7 +73,7 @@ void GameWinView::ShowResult() {
     ShowBoardResults();
 
     if (solved == 4 && Brickfold::Scripts::Services::RateController::Instance().CheckRateOpen())
-        if (auto* manager = UIManager::Instance()) manager->OpenUIWindow(WindowKeys::RATE_US_VIEW);
+        if (auto* manager = UIManager::Instance()) manager->OpenUIWindow<RateUsView>();
     SetText(nextWordBtnText, game.GetGameMode() == GameMode::Daily ? PRACTICE_MODE : NEXT_WORD);
 }
 

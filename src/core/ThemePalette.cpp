@@ -98,6 +98,17 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::ResultGuessInfo, ByShade(Color{0.6f, 0.87f, 1.0f}, Color{0.36f, 0.44f, 0.28f})},
     {ColorRole::SolvedPlateWithoutSprite, Same(ConstDefine::IN_WORD_RIGHT_POS)},
     {ColorRole::UnsolvedPlateWithoutSprite, Same(Color{0.85f, 0.33f, 0.31f})},
+
+    {ColorRole::DialogCard, ByShade(WHITE, Color{0.16f, 0.16f, 0.19f})},
+    {ColorRole::DialogTitle, ByShade(Color{0.13f, 0.13f, 0.15f}, Color{0.95f, 0.95f, 0.97f})},
+    {ColorRole::DialogText, ByShade(Color{0.3f, 0.3f, 0.33f}, Color{0.74f, 0.74f, 0.78f})},
+    {ColorRole::DialogDivider, ByShade(Color{0.9f, 0.91f, 0.94f}, Color{0.26f, 0.26f, 0.3f})},
+    {ColorRole::ToggleTrackOff, ByShade(Color{0.84f, 0.86f, 0.9f}, Color{0.33f, 0.34f, 0.4f})},
+    // A switch that is on takes the in-place colour of the letters.
+    {ColorRole::ToggleTrackOn, Same(ConstDefine::IN_WORD_RIGHT_POS)},
+    {ColorRole::GuideTitle, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.5f, 0.66f, 0.36f},
+                                                Color{0.94f, 0.41f, 0.2f}, Color{0.94f, 0.41f, 0.2f})},
+    {ColorRole::GuideBottom, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.5f, 0.66f, 0.36f}, WHITE, WHITE)},
 };
 
 constexpr SpriteRow SPRITES[] = {
@@ -119,6 +130,14 @@ constexpr SpriteRow SPRITES[] = {
      ByShadeAndBlindness("tex_win_info_bg_l", "tex_win_info_bg_d", "tex_win_blue_l", "tex_win_blue_d")},
     {SpriteRole::SolvedPlate, Same("tex_win_word_bg")},
     {SpriteRole::UnsolvedPlate, Same("tex_lose_word_bg")},
+    // With colour-blind colours the guide shows the light orange and blue
+    // tiles in both shades.
+    {SpriteRole::GuideInPlaceTile, ByShadeAndBlindness("tex_green_block_l", "tex_green_block_d", "tex_orange_block_l",
+                                                       "tex_orange_block_l")},
+    {SpriteRole::GuideElsewhereTile, ByShadeAndBlindness("tex_yellow_block_l", "tex_yellow_block_d",
+                                                         "tex_blue_block_l", "tex_blue_block_l")},
+    {SpriteRole::GuideAbsentTile, ByShade("tex_gray_block_l", "tex_gray_block_d")},
+    {SpriteRole::CloseIcon, ByShade("tex_close_l", "tex_close_d")},
 };
 
 template <typename Row, size_t N>

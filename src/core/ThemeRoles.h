@@ -48,8 +48,17 @@ enum class ColorRole {
     ResultGuessInfo,
     SolvedPlateWithoutSprite,
     UnsolvedPlateWithoutSprite,
+    // The settings, guide, exit and rating dialogs.
+    DialogCard,
+    DialogTitle,
+    DialogText,
+    DialogDivider,
+    ToggleTrackOff,
+    ToggleTrackOn,
+    GuideTitle,   // the guide's title band
+    GuideBottom,  // the band behind the guide's button
 };
-inline constexpr size_t COLOR_ROLE_COUNT = static_cast<size_t>(ColorRole::UnsolvedPlateWithoutSprite) + 1;
+inline constexpr size_t COLOR_ROLE_COUNT = static_cast<size_t>(ColorRole::GuideBottom) + 1;
 
 // What a sprite of the game atlas is for. Themed sprites come in a light and
 // a dark version (names ending in "_l" and "_d"); some also differ in
@@ -69,7 +78,12 @@ enum class SpriteRole {
     ResultInfoBar,
     SolvedPlate,
     UnsolvedPlate,
+    // The guide's example tiles and the dialogs' close icon.
+    GuideInPlaceTile,
+    GuideElsewhereTile,
+    GuideAbsentTile,
+    CloseIcon,
 };
-inline constexpr size_t SPRITE_ROLE_COUNT = static_cast<size_t>(SpriteRole::UnsolvedPlate) + 1;
+inline constexpr size_t SPRITE_ROLE_COUNT = static_cast<size_t>(SpriteRole::CloseIcon) + 1;
 
 }  // namespace Orvane::UI

@@ -5,15 +5,16 @@
 #include "app/LogManager.h"
 #include "audio/SoundManager.h"
 #include "core/CoreGameView.h"
+#include "core/GameGuide.h"
 #include "core/GameManager.h"
 #include "core/WordManager.h"
 #include "engine/Scheduler.h"
 #include "engine/TweenManager.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "services/RateController.h"
 #include "startup/StageLoader.h"
 #include "ui/UIManager.h"
-#include "ui/WindowKeys.h"
 
 namespace Brickfold::Scripts {
 
@@ -46,6 +47,7 @@ void GameEntry::InitManagers() {
     OrvaneGame::WordManager::Instance().Init();
     OrvaneGame::GameManager::Instance().Init();
     OrvaneGame::SaveManager::Instance().Init();
+    Services::RateController::Instance().Init();
     if (auto* ui = Orvane::UI::UIManager::Instance()) ui->Init();
 }
 
@@ -59,7 +61,7 @@ void GameEntry::StartFirstGame() {
     Orvane::EventManager::Send(GameEvents::StartGame{});
     if (Proxies::UserProxy* proxy = GetUserProxy(); proxy != nullptr && proxy->GetFirstEnterGame()) {
         proxy->SetFirstEnterGame(false);
-        if (auto* ui = Orvane::UI::UIManager::Instance()) ui->OpenUIWindow(Orvane::UI::WindowKeys::GAME_GUIDE, false);
+        if (auto* ui = Orvane::UI::UIManager::Instance()) ui->OpenUIWindow<Orvane::UI::GameGuide>({}, false);
     }
     mGameStarted = true;
 }

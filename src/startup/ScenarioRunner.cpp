@@ -139,8 +139,15 @@ bool ScenarioRunner::WaitForGameStart(double limitSeconds) {
 }
 
 int ScenarioRunner::Run(const ScenarioScript& script) {
-    for (const ScenarioCommand& command : script.GetCommands())
+    for (const ScenarioCommand& command : script.GetCommands()) {
         if (!Execute(command) || mQuit) break;
+        // The game itself quit (its exit dialog): the run ends there, as
+        // the window would close.
+        if (Engine::Application::Main().IsQuitting()) {
+            mQuit = true;
+            break;
+        }
+    }
     return mExitCode;
 }
 

@@ -14,5 +14,6 @@ inline constexpr const char* RATE_US_VIEW = "Orvane.UI.RateUsView";
 inline constexpr const char* LEVEL_VIEW = "Orvane.UI.LevelView";
 inline constexpr const char* EVENT_GAME_WIN_VIEW = "Orvane.UI.EventGameWinView";
 inline constexpr const char* EVENT_GAME_LOSE_VIEW = "Orvane.UI.EventGameLoseView";
+inline constexpr const char* AWARDS_VIEW = "Orvane.UI.AwardsView";
 
 }  // namespace Orvane::UI::WindowKeys

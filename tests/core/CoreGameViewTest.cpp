@@ -311,13 +311,8 @@ TEST_F(CoreGameViewTest, WindowsWithoutATemplateOpenNothingAndSaySo) {
     CoreGameView* screen = Screen();
     const int open = ui->GetOpenedUINum();
     ASSERT_TRUE(Tap(screen->statistics));
-    ASSERT_TRUE(Tap(screen->setting));
     EXPECT_EQ(log.Count({"Orvane.UI.GameStatisticsView has no window template yet"}), 1u);
-    EXPECT_EQ(log.Count({"Orvane.UI.SettingViewUI has no window template yet"}), 1u);
     EXPECT_EQ(ui->GetOpenedUINum(), open);
-    screen->OnBackPressed();
-    EXPECT_EQ(log.Count({"Orvane.UI.ExitView has no window template yet"}), 1u);
-    EXPECT_EQ(ui->GetUI<CoreGameView>(), screen) << "the back key never closes the game screen";
 
     // Without an event map to go to, neither way to it leaves the player on
     // an empty screen or drops the game.

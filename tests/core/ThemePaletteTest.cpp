@@ -61,6 +61,8 @@ TEST(ThemePaletteTest, ThemedSpritesEndInTheirThemesSuffix) {
         const auto role = static_cast<SpriteRole>(i);
         // The bubble's two names say what they look like, not their theme.
         if (role == SpriteRole::Bubble) continue;
+        // The guide shows the light orange and blue tiles in both shades.
+        if (role == SpriteRole::GuideInPlaceTile || role == SpriteRole::GuideElsewhereTile) continue;
         const std::string light = ThemePalette::Sprite(role, ThemeId::Light);
         if (light == ThemePalette::Sprite(role, ThemeId::Dark)) continue;
         for (ThemeId theme : ALL_THEMES) {
@@ -115,6 +117,8 @@ TEST(ThemePaletteTest, ColourBlindThemesChangeOnlyTheLetterColoursAndTheirSprite
     for (size_t i = 0; i < Orvane::UI::COLOR_ROLE_COUNT; ++i) {
         const auto role = static_cast<ColorRole>(i);
         if (role == ColorRole::ElsewhereState || role == ColorRole::InPlaceState) continue;
+        // The guide's bands change with the letter colours they explain.
+        if (role == ColorRole::GuideTitle || role == ColorRole::GuideBottom) continue;
         EXPECT_EQ(ThemePalette::Color(role, ThemeId::ColorBlindLight), ThemePalette::Color(role, ThemeId::Light)) << i;
         EXPECT_EQ(ThemePalette::Color(role, ThemeId::ColorBlindDark), ThemePalette::Color(role, ThemeId::Dark)) << i;
     }

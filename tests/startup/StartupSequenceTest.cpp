@@ -7,6 +7,7 @@
 #include "StartupFixture.h"
 #include "app/GameEvents.h"
 #include "app/NotiName.h"
+#include "core/GameGuide.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/TweenManager.h"
@@ -68,10 +69,12 @@ TEST_F(StartupSequenceTest, FirstStartRunsInOrderAndStartsTheGameAFrameAfterTheS
 
     const size_t registered = IndexOfLine(log, "LoadingPage.OnRegister...");
     const size_t completed = IndexOfLine(log, "LoadingPage加载完成，开始加载游戏场景...");
-    const size_t guide = IndexOfLine(log, "Orvane.UI.GameGuide has no window template yet");
+    const size_t guide = IndexOfLine(log, "guide step: Guide01_Howtoplay");
     EXPECT_LT(registered, completed);
     EXPECT_LT(completed, guide);
-    EXPECT_LT(guide, log.Lines().size()) << "the first start would show the guide";
+    EXPECT_LT(guide, log.Lines().size()) << "the first start shows the guide";
+    ASSERT_NE(Orvane::UI::UIManager::Instance(), nullptr);
+    EXPECT_NE(Orvane::UI::UIManager::Instance()->GetUI<Orvane::UI::GameGuide>(), nullptr);
 
     EXPECT_EQ(Engine::Scene::Current().Find("LoadingScene"), nullptr) << "the loading stage is gone";
     EXPECT_NE(Engine::Scene::Current().Find("Main Camera"), nullptr);
@@ -87,7 +90,7 @@ TEST_F(StartupSequenceTest, LaterStartsShowNoGuide) {
     Restart();
     log.Clear();
     ASSERT_TRUE(StartUp()) << log.All();
-    EXPECT_EQ(IndexOfLine(log, "GameGuide"), log.Lines().size());
+    EXPECT_EQ(Orvane::UI::UIManager::Instance()->GetUI<Orvane::UI::GameGuide>(), nullptr);
     EXPECT_FALSE(Brickfold::Scripts::GetUserProxy()->GetFirstEnterGame());
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the window templates of the game screen and of the result and lose
-windows, laid out for the 1080 x 1920 portrait reference screen.
+"""Writes the window templates of the game screen, the result and lose windows,
+the settings window and the guide, exit and rating dialogs, laid out for the
+1080 x 1920 portrait reference screen.
 
     tools/layout/make_templates.py [ASSETS_DIR]
 
@@ -33,7 +34,17 @@ Paths a script can address (window name, then object names):
   GameWinView/uiRoot/leftTopImage/leftTopNumText, GameWinView/uiRoot/guessInfoBg/guessInfo,
   GameWinView/uiRoot/share, GameWinView/uiRoot/nextWordBtn/nextWordBtnText,
   GameLoseView/uiRoot/heading, GameLoseView/uiRoot/reviveBtn, GameLoseView/uiRoot/nextWordBtn,
-  GameLoseView/uiRoot/leftTopImage/leftTopNumText, GameLoseView/uiRoot/leftTopImage/leftTopMark.
+  GameLoseView/uiRoot/leftTopImage/leftTopNumText, GameLoseView/uiRoot/leftTopImage/leftTopMark,
+  SettingViewUI/uiRoot/soundToggle (musicToggle, themeToggle, blindModeToggle,
+      switchKeysToggle, multiColorToggle, hardModeToggle; each with "checkmark"),
+  SettingViewUI/uiRoot/switchKeysText, SettingViewUI/uiRoot/hardModeHelp,
+  SettingViewUI/uiRoot/hardModeBubble, SettingViewUI/uiRoot/guideButton,
+  SettingViewUI/uiRoot/awardsButton/awardTips, SettingViewUI/uiRoot/supportButton,
+  SettingViewUI/uiRoot/closeButton,
+  GameGuide/uiRoot/titleBg/title, GameGuide/uiRoot/scrollRect/content/example0/tile0,
+  GameGuide/uiRoot/bottomBg/okBtn,
+  ExitView/uiRoot/title, ExitView/uiRoot/cancelBtn, ExitView/uiRoot/okBtn,
+  RateUsView/uiRoot/closeBtn, RateUsView/uiRoot/upVoteBtn, RateUsView/uiRoot/downVoteBtn.
 """
 
 import json
@@ -47,6 +58,10 @@ PREFAB_DIR = "Game/GameRes/Prefabs/UI"
 CORE_GAME_VIEW = "prefab_core_game_view.prefab"
 GAME_WIN_VIEW = "prefab_game_win_view.prefab"
 GAME_LOSE_VIEW = "prefab_game_lose_view.prefab"
+SETTING_VIEW_UI = "prefab_setting_view_ui.prefab"
+GAME_GUIDE = "prefab_game_guide.prefab"
+EXIT_VIEW = "prefab_exit_view.prefab"
+RATE_US_VIEW = "prefab_rate_us_view.prefab"
 
 BOARDS = ["leftTop", "rightTop", "leftBottom", "rightBottom"]
 BOARD_WORD_POS = {"leftTop": "LeftTop", "rightTop": "RightTop",
@@ -520,6 +535,197 @@ def game_lose_view():
     return window("prefab_game_lose_view", "Orvane.UI.GameLoseView", (CARD_WIDTH, LOSE_HEIGHT), content)
 
 
+# ------------------------------------------------------- settings and dialogs
+#
+# The small windows share one look: a white card (dark in the dark theme,
+# painted by the window), a title, dark text and the coloured card buttons
+# of the result windows.
+
+DIALOG_TITLE = [0.13, 0.13, 0.15, 1]
+DIALOG_TEXT = [0.3, 0.3, 0.33, 1]
+DIVIDER = [0.9, 0.91, 0.94, 1]
+SWITCH_SIZE = (132, 76)
+SWITCH_KNOB = 62
+
+
+def dialog_card(title_name, title, y=84):
+    return [node("bg", stretch(), [image(WHITE, sprite="tex_dialog_bg", sliced=True)]),
+            node(title_name, from_top(y, (700, 100)), [text(title, 60, DIALOG_TITLE, bold=True)])]
+
+
+def close_button(name):
+    # The cross itself takes the taps: a clear tap area would turn opaque
+    # when the window fades its graphics in.
+    return node(name, rect((1, 1), (0.5, 0.5), (-84, -84), (96, 96)), [button()],
+                [node("icon", stretch(12), [image(sprite="tex_close_l")])])
+
+
+def switch(name, centre_y, x):
+    # Off: the pale track with the knob on the left; on: the "checkmark"
+    # covers it in the on colour with the knob on the right.
+    width, height = SWITCH_SIZE
+    inset = (height - SWITCH_KNOB) / 2
+    knob = (SWITCH_KNOB, SWITCH_KNOB)
+    checkmark = node("checkmark", stretch(), [picture("tex_toggle_bg", GREEN_BUTTON, sliced=True)],
+                     [node("knobOn", rect((1, 0.5), (1, 0.5), (-inset, 0), knob), [picture("tex_toggle_knob")])])
+    return node(name, from_top(centre_y, (width, height), x),
+                [image(TOGGLE_TRACK_OFF, sprite="tex_toggle_bg", sliced=True),
+                 {"type": "Toggle", "isOn": False, "graphic": "checkmark"}],
+                [node("knobOff", rect((0, 0.5), (0, 0.5), (inset, 0), knob), [picture("tex_toggle_knob")]),
+                 checkmark])
+
+
+SETTING_WIDTH = 940
+SETTING_ROW_TOP = 200
+SETTING_ROW_PITCH = 124
+SETTING_LABEL_X = 60          # from the card's left edge
+SETTING_SWITCH_X = 340        # switch centre from the card's middle
+SETTING_ROWS = [("soundToggle", "Sound"), ("musicToggle", "Music"), ("themeToggle", "Dark Mode"),
+                ("blindModeToggle", "Color Blind Mode"), ("switchKeysToggle", None),
+                ("multiColorToggle", "Multi-Color Keys"), ("hardModeToggle", "Hard Mode")]
+SETTING_BUTTONS_BOTTOM = 56
+SETTING_HEIGHT = SETTING_ROW_TOP + len(SETTING_ROWS) * SETTING_ROW_PITCH + 2 * (BUTTON_HEIGHT + 24) + 40
+
+
+def setting_row(index, toggle_name, label):
+    centre_y = SETTING_ROW_TOP + index * SETTING_ROW_PITCH + SETTING_ROW_PITCH / 2
+    label_width = 560
+    label_x = -SETTING_WIDTH / 2 + SETTING_LABEL_X + label_width / 2
+    # The key-layout row's label says which way round the keys are; the
+    # window writes it.
+    label_name = "switchKeysText" if label is None else "rowLabel"
+    nodes = [node(label_name, from_top(centre_y, (label_width, 90), label_x),
+                  [text(label or "Switch (Enter. . .⌫)", 44, DIALOG_TEXT, alignment="MiddleLeft")]),
+             switch(toggle_name, centre_y, SETTING_SWITCH_X)]
+    if index > 0:
+        nodes.insert(0, node("divider", from_top(centre_y - SETTING_ROW_PITCH / 2, (SETTING_WIDTH - 100, 3)),
+                             [image(DIVIDER, raycast=False)]))
+    return nodes
+
+
+def hard_mode_help(row_index):
+    # A round "?" beside the hard-mode label, and the bubble it shows above
+    # the row.
+    centre_y = SETTING_ROW_TOP + row_index * SETTING_ROW_PITCH + SETTING_ROW_PITCH / 2
+    help_x = -SETTING_WIDTH / 2 + SETTING_LABEL_X + 290
+    help_button = node("hardModeHelp", from_top(centre_y, (64, 64), help_x), [button()],
+                       [node("badge", stretch(), [image(sprite="tex_count_badge")],
+                             [node("mark", stretch(), [text("?", 38, WHITE, bold=True)])])])
+    bubble = node("hardModeBubble", from_top(centre_y - 150, (760, 170)),
+                  [image([0.15, 0.15, 0.17, 0.94], raycast=False, sprite="tex_dialog_bg", sliced=True)],
+                  [node("bubbleText", stretch(30),
+                        [text("Hard mode: a letter that is in none of the four words can no longer be typed.",
+                              36, WHITE)])], active=False)
+    return help_button, bubble
+
+
+def setting_view_ui():
+    content = dialog_card("title", "Settings") + [close_button("closeButton")]
+    hard_index = 0
+    for index, (toggle_name, label) in enumerate(SETTING_ROWS):
+        content += setting_row(index, toggle_name, label)
+        if toggle_name == "hardModeToggle":
+            hard_index = index
+    help_button, bubble = hard_mode_help(hard_index)
+    content.append(help_button)
+    row_bottom = SETTING_BUTTONS_BOTTOM + BUTTON_HEIGHT + 24
+    content += [
+        card_button("guideButton", -225, row_bottom, 410, GREEN_BUTTON, "label", "How to Play", 40),
+        card_button("awardsButton", 225, row_bottom, 410, YELLOW_BUTTON, "label", "Awards", 40),
+        card_button("supportButton", 0, SETTING_BUTTONS_BOTTOM, 860, BACK_BUTTON, "label", "Contact Support", 40),
+    ]
+    # The awards button's red mark, at its top right corner.
+    content[-2]["children"].append(red_dot("awardTips", 36, offset=(-18, -14)))
+    # The bubble comes last: it shows over the rows.
+    content.append(bubble)
+    return window("prefab_setting_view_ui", "Orvane.UI.SettingViewUI", (SETTING_WIDTH, SETTING_HEIGHT), content)
+
+
+# The guide's examples: one guess each against the word SHONE, the state of
+# every letter (g in place, y elsewhere, b in none of the words).
+GUIDE_WIDTH = 960
+GUIDE_TILE = 104
+GUIDE_EXAMPLES = [
+    ("SHORE", "gggbg", "S, H, O and E are in the word and in the right spot."),
+    ("ONSET", "yyyyb", "O, N, S and E are in the word but in another spot."),
+    ("LUMPS", "bbbby", "L, U, M and P are not in the word at all."),
+]
+GUIDE_TILE_NAMES = {"g": ("greenTile", "tex_green_block_l"), "y": ("yellowTile", "tex_yellow_block_l"),
+                    "b": ("blackTile", "tex_gray_block_l")}
+GUIDE_TITLE_HEIGHT = 150
+GUIDE_BOTTOM_HEIGHT = 190
+GUIDE_INTRO = ("Find the four hidden words in 9 guesses. Every guess goes on each board that is not solved yet, "
+               "and each board colors its letters for its own word. Here the word is SHONE.")
+GUIDE_EXAMPLE_PITCH = 260
+GUIDE_CONTENT_HEIGHT = 250 + len(GUIDE_EXAMPLES) * GUIDE_EXAMPLE_PITCH
+GUIDE_HEIGHT = GUIDE_TITLE_HEIGHT + GUIDE_CONTENT_HEIGHT + GUIDE_BOTTOM_HEIGHT
+
+
+def guide_example(index, word, states, caption):
+    top = 250 + index * GUIDE_EXAMPLE_PITCH
+    tiles = []
+    for i, (letter, state) in enumerate(zip(word, states)):
+        tile_name, sprite = GUIDE_TILE_NAMES[state]
+        x = (i - 2) * (GUIDE_TILE + 12)
+        tiles.append(node("tile%d" % i, rect(pos=(x, 0), size=(GUIDE_TILE, GUIDE_TILE)), None, [
+            node(tile_name, stretch(), [picture(sprite, sliced=True)]),
+            node("letter", stretch(), [text(letter, 56, WHITE, bold=True)]),
+        ]))
+    row_ = node("tiles", from_top(GUIDE_TILE / 2, (5 * GUIDE_TILE + 48, GUIDE_TILE)), None, tiles)
+    caption_ = node("caption", from_top(GUIDE_TILE + 60, (GUIDE_WIDTH - 120, 90)), [text(caption, 36, DIALOG_TEXT)])
+    return node("example%d" % index, from_top(top, (GUIDE_WIDTH, GUIDE_EXAMPLE_PITCH), pivot=(0.5, 1)), None,
+                [row_, caption_])
+
+
+def game_guide():
+    examples = [guide_example(i, *example) for i, example in enumerate(GUIDE_EXAMPLES)]
+    intro = node("caption", from_top(110, (GUIDE_WIDTH - 120, 200)), [text(GUIDE_INTRO, 38, DIALOG_TEXT)])
+    content_ = node("content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                "sizeDelta": [0, GUIDE_CONTENT_HEIGHT]}, None, [intro] + examples)
+    # Between the two bands.
+    scroll = node("scrollRect", {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                 "anchoredPosition": [0, (GUIDE_BOTTOM_HEIGHT - GUIDE_TITLE_HEIGHT) / 2],
+                                 "sizeDelta": [0, -(GUIDE_TITLE_HEIGHT + GUIDE_BOTTOM_HEIGHT)]},
+                  [{"type": "ScrollRect", "vertical": True, "content": "content"}], [content_])
+    title_band = node("titleBg", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                  "sizeDelta": [0, GUIDE_TITLE_HEIGHT]},
+                      [image([0.26, 0.53, 0.93, 1], raycast=False, sprite="tex_dialog_bg", sliced=True)],
+                      [node("title", stretch(), [text("How to Play", 62, WHITE, bold=True)])])
+    ok = card_button("okBtn", 0, (GUIDE_BOTTOM_HEIGHT - BUTTON_HEIGHT) / 2, 520, GREEN_BUTTON, "label", "OK", 48)
+    bottom_band = node("bottomBg", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                    "sizeDelta": [0, GUIDE_BOTTOM_HEIGHT]},
+                       [image([0.26, 0.53, 0.93, 1], raycast=False, sprite="tex_dialog_bg", sliced=True)], [ok])
+    content = [node("bg", stretch(), [image(WHITE, sprite="tex_dialog_bg", sliced=True)]), scroll, title_band,
+               bottom_band]
+    return window("prefab_game_guide", "Orvane.UI.GameGuide", (GUIDE_WIDTH, GUIDE_HEIGHT), content)
+
+
+SMALL_DIALOG = (900, 620)
+
+
+def question_dialog(title, question):
+    return dialog_card("title", title) + [
+        node("content", from_top(250, (780, 200)), [text(question, 42, DIALOG_TEXT)])]
+
+
+def exit_view():
+    content = question_dialog("Leave the game?", "Your game is saved. You can go on with it next time.") + [
+        card_button("cancelBtn", -210, BUTTONS_BOTTOM, 380, GREEN_BUTTON, "label", "Cancel"),
+        card_button("okBtn", 210, BUTTONS_BOTTOM, 380, WHITE, "label", "Quit", 42, label_color=GIVE_UP_TEXT),
+    ]
+    return window("prefab_exit_view", "Orvane.UI.ExitView", SMALL_DIALOG, content)
+
+
+def rate_us_view():
+    content = question_dialog("Enjoying Tessary?", "Tell us with a tap. A rating in the store helps a lot!") + [
+        close_button("closeBtn"),
+        card_button("downVoteBtn", -210, BUTTONS_BOTTOM, 380, WHITE, "label", "Not really", 42,
+                    label_color=GIVE_UP_TEXT),
+        card_button("upVoteBtn", 210, BUTTONS_BOTTOM, 380, GREEN_BUTTON, "label", "Love it!"),
+    ]
+    return window("prefab_rate_us_view", "Orvane.UI.RateUsView", SMALL_DIALOG, content)
+
+
 def window(name, key, size, content):
     return node(name, stretch(), [{"type": key, "uiType": "PopUp", "bgMask": "bgMask", "uiRoot": "uiRoot"}], [
         node("bgMask", stretch(), [image([0, 0, 0, 0.7])]),
@@ -555,6 +761,10 @@ def main():
     write(folder, CORE_GAME_VIEW, core_game_view())
     write(folder, GAME_WIN_VIEW, game_win_view())
     write(folder, GAME_LOSE_VIEW, game_lose_view())
+    write(folder, SETTING_VIEW_UI, setting_view_ui())
+    write(folder, GAME_GUIDE, game_guide())
+    write(folder, EXIT_VIEW, exit_view())
+    write(folder, RATE_US_VIEW, rate_us_view())
 
 
 if __name__ == "__main__":
