@@ -1,5 +1,6 @@
 #include "content/OrvaneAPIExtension.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/TapTrigger.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
+#include "engine/Texture.h"
 #include "engine/TweenShortcuts.h"
 
 namespace Orvane {
@@ -148,6 +150,25 @@ Engine::Observable<Engine::Tween> OrvaneAPIExtension::OnCompleteAsObservable(Eng
             });
             return Engine::Subscription([tween]() mutable { tween.Kill(); });
         });
+}
+
+std::shared_ptr<Engine::Texture> OrvaneAPIExtension::Texture2D(const Engine::Texture& rTex, int startY, int height) {
+    // Rows counted from the bottom edge become rows from the top.
+    const int firstFromBottom = std::max(startY, 0);
+    const int endFromBottom = std::min(startY + height, rTex.height);
+    if (rTex.width <= 0 || endFromBottom <= firstFromBottom ||
+        rTex.rgba.size() < static_cast<size_t>(rTex.width) * rTex.height * 4)
+        return nullptr;
+    auto band = std::make_shared<Engine::Texture>();
+    band->name = rTex.name + " band";
+    band->width = rTex.width;
+    band->height = endFromBottom - firstFromBottom;
+    const size_t rowBytes = static_cast<size_t>(rTex.width) * 4;
+    const size_t topRow = static_cast<size_t>(rTex.height - endFromBottom);
+    band->rgba.assign(rTex.rgba.begin() + static_cast<std::ptrdiff_t>(topRow * rowBytes),
+                      rTex.rgba.begin() + static_cast<std::ptrdiff_t>((topRow + band->height) * rowBytes));
+    for (size_t alpha = 3; alpha < band->rgba.size(); alpha += 4) band->rgba[alpha] = 255;
+    return band;
 }
 
 }  // namespace Orvane

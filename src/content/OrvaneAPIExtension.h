@@ -18,6 +18,7 @@
 #include "engine/Unit.h"
 
 namespace Engine {
+struct Texture;
 class Button;
 class Image;
 class Text;
@@ -94,6 +95,13 @@ public:
     static void OpaqueChildren(Engine::GameObject* rootGo);
     // One image's alpha, keeping its colour; a null image is ignored.
     static void Alpha(Engine::Image* image, float alpha);
+
+    // A band of a rendered picture as a picture of its own: the full width
+    // of rTex, height rows beginning startY rows above its bottom edge (the
+    // render target's convention), fully opaque (RGB; alpha 255). A band
+    // reaching past the picture keeps only the rows inside it; null when
+    // none are.
+    static std::shared_ptr<Engine::Texture> Texture2D(const Engine::Texture& rTex, int startY, int height);
 
     // A stream that emits the tween once and then completes, when the tween
     // completes. Disposing the subscription kills the tween (a finished one

@@ -29,9 +29,9 @@ void GameWinViewMediator::OnShareClick() {
     const std::string grid = OrvaneGame::GuessStateGenerator::Instance().GetGuessCountEmoji();
     Brickfold::Scripts::Services::NativeManager& native = Brickfold::Scripts::Services::NativeManager::Instance();
     if (GameManager::Instance().GetGameMode() == GameMode::Daily)
-        native.WinShareDC(grid, OrvaneGame::SaveManager::Instance().GetDCGameDataTimeStamp());
+        native.WinShareDC(grid, nullptr, OrvaneGame::SaveManager::Instance().GetDCGameDataTimeStamp());
     else
-        native.WinShare(grid);
+        native.WinShare(grid, nullptr);
 }
 
 void GameWinViewMediator::OnNextWordClick() {

@@ -42,6 +42,15 @@ private:
     NullImageDecoder mDecoder;
 };
 
+}  // namespace
+
+bool Platform::SetClipboardText(const std::string& /*text*/, std::string* error) {
+    if (error != nullptr) *error = "this platform has no clipboard";
+    return false;
+}
+
+namespace {
+
 Platform*& Installed() {
     static Platform* platform = nullptr;
     return platform;

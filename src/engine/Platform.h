@@ -39,6 +39,11 @@ public:
     // Writes pixels as a PNG file; false with the reason in error.
     virtual bool SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) = 0;
 
+    // Puts text on the system clipboard; false with the reason in error
+    // (the base: no clipboard). Desktop backends need their window system
+    // up, so a run without a window has none.
+    virtual bool SetClipboardText(const std::string& text, std::string* error);
+
     // The game's window, not open yet; null when this platform has none.
     virtual std::unique_ptr<AppWindow> MakeWindow(AppWindowOptions options) = 0;
 

@@ -380,6 +380,22 @@ int32_t UserProxy::GetGuessWinRound(int32_t guessTurns, GameMode mode) const {
     return entry == rounds.end() ? 0 : entry->second;
 }
 
+void UserProxy::ResetStatistics(GameMode mode) {
+    if (mode == GameMode::Daily) {
+        mUserData.totalPlayedDailyGameRound = 0;
+        mUserData.winDailyGameRound = 0;
+        mUserData.currentDailyGameStreak = 0;
+        mUserData.maxDailyGameStreak = 0;
+    } else {
+        mUserData.totalPlayedRound = 0;
+        mUserData.winRound = 0;
+        mUserData.currentStreak = 0;
+        mUserData.maxStreak = 0;
+    }
+    GuessWinRoundOf(mode).clear();
+    SaveUserData();
+}
+
 void UserProxy::ClearGuessWinRound(GameMode mode) {
     GuessWinRoundOf(mode).clear();
     SaveUserData();

@@ -170,6 +170,13 @@ public:
     //     and CurrentDailyGameStreak 0; any other mode: TotalPlayedRound + 1
     //     and CurrentStreak 0.
     void RecordGameLoss(OrvaneGame::GameType type, OrvaneGame::GameMode mode);
+    // The statistics screen's reset, for one mode, saved once: Daily sets
+    // TotalPlayedDailyGameRound, WinDailyGameRound, CurrentDailyGameStreak
+    // and MaxDailyGameStreak to 0 and clears the daily distribution; any
+    // other mode does the same with TotalPlayedRound, WinRound,
+    // CurrentStreak, MaxStreak and the practice distribution. The other
+    // mode and the counts of every mode stay.
+    void ResetStatistics(OrvaneGame::GameMode mode);
 
     // Win distribution by guesses: Daily counts in guessDailyGameWinRound,
     // every other mode in guessWinRound. Counts below 4 are refused with the

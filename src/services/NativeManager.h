@@ -1,18 +1,52 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/Singleton.h"
+#include "services/ShareService.h"
 
 namespace Brickfold::Scripts::Services {
 
 // The game's bridge to the device: reminder notifications, the notification
-// permission and the share sheet. This build has none of those services;
-// each operation writes one debug line saying what a device would have done,
-// so a platform that has them replaces this class's body, not its callers.
+// permission and the share sheet. Shares go through a ShareService (on the
+// desktop DesktopShareService: a PNG in the pictures folder and the text on
+// the clipboard); a phone installs its share sheet in its place. The
+// support mail goes through the platform's link opener. The services this
+// build lacks (reminders, the permission) write one debug line saying what
+// a device would have done.
+//
+// The share texts end in the links of the build settings (never literals
+// in code); the share title is SHARE_TITLE.
 class NativeManager : public Orvane::Singleton<NativeManager> {
 public:
+    static constexpr const char* SHARE_TITLE = "Tessary";
+    // The name a shared picture travels under.
+    static constexpr const char* SHARE_PICTURE_NAME = "Image.png";
+    // The daily puzzle of this date is number 1.
+    static constexpr int DAILY_NUMBER_FIRST_YEAR = 2022;
+
+    // The tails of the share texts and the store link, from the build
+    // settings.
+    static std::string WIN_SHARE_CONTENT();
+    static std::string WIN_SHARE_CONTENT_DC();
+    static std::string WIN_EVENT_SHARE_CONTENT();
+    static std::string SHARE_URL();
+
+    // The whole texts of the four shares.
+    static std::string WinShareText(const std::string& guessCountInfo);
+    static std::string WinShareDCText(const std::string& guessCountInfo, int64_t todayTimeStamp);
+    static std::string WinEventShareText(const std::string& guessCountInfo, const std::string& eventInfo);
+    static std::string StatisticShareText(const std::string& statisticsInfo);
+    // Calendar days from 2022-01-01 to the local date of the time stamp,
+    // plus one; at least 1.
+    static int GetDailyNumber(int64_t todayTimeStamp);
+
+    // Replaces the share service (a platform's share sheet, a test's fake).
+    void SetShareService(std::unique_ptr<ShareService> service);
+    ShareService& GetShareService();
+
     // Whether the player allows notifications; false without a
     // notification service.
     bool AreNotificationsEnabled() const { return false; }
@@ -22,11 +56,22 @@ public:
     void RemoveLocalNoti();
     // Asks the player to allow notifications (after a win).
     void RequestNotificationPermissionOnAndroid13();
-    // Opens the share sheet for a finished practice game; guessCountInfo is
-    // its emoji grid.
-    void WinShare(const std::string& guessCountInfo);
-    // The same for a daily game, with the time stamp of its first guess.
-    void WinShareDC(const std::string& guessCountInfo, int64_t todayTimeStamp);
+    // Shares a finished practice game: guessCountInfo is its emoji grid,
+    // texture2D its picture; done runs when the share is over.
+    void WinShare(const std::string& guessCountInfo, std::shared_ptr<const Engine::Texture> texture2D,
+                  ShareService::Done done = {});
+    // The same for a daily game, numbered by its time stamp.
+    void WinShareDC(const std::string& guessCountInfo, std::shared_ptr<const Engine::Texture> texture2D,
+                    int64_t todayTimsStamp, ShareService::Done done = {});
+    // The same for an event level, with the event's caption.
+    void WinEventShare(const std::string& guessCountInfo, const std::string& eventInfo,
+                       std::shared_ptr<const Engine::Texture> texture2D, ShareService::Done done = {});
+    // Shares the practice statistics text (no picture).
+    void StatisticShare(const std::string& statisticsInfo, ShareService::Done done = {});
+
+    // Set when a share opens; the resume handler clears it.
+    bool IsSharing() const { return mIsSharing; }
+    void SetIsSharing(bool sharing) { mIsSharing = sharing; }
 
     // The subject of the support mail.
     static constexpr const char* SUPPORT_MAIL_SUBJECT = "Tessary Support!";
@@ -42,6 +87,11 @@ public:
 private:
     friend class Orvane::Singleton<NativeManager>;
     NativeManager() = default;
+
+    void Share(std::string text, std::shared_ptr<const Engine::Texture> picture, const ShareService::Done& done);
+
+    std::unique_ptr<ShareService> mShareService;
+    bool mIsSharing = false;
 };
 
 }  // namespace Brickfold::Scripts::Services

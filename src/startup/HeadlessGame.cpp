@@ -7,6 +7,8 @@
 #include "engine/AudioDevice.h"
 #include "engine/RegularFile.h"
 #include "engine/SilentAudioDevice.h"
+#include "services/DesktopShareService.h"
+#include "services/NativeManager.h"
 #include "startup/GameRun.h"
 #include "startup/ScenarioRunner.h"
 #include "startup/ScenarioScript.h"
@@ -38,6 +40,9 @@ int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostrea
     StartupWorld world;
     // A headless run plays no sound: it never opens the machine's output.
     Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());
+    // Nor has it a clipboard: a share's text goes to the debug log.
+    Services::NativeManager::Instance().SetShareService(
+        std::make_unique<Services::DesktopShareService>(Services::DesktopShareService::LogClipboard()));
     // The runner captures debug lines from here on, the start-up's too.
     ScenarioRunner runner(scriptName, out, err, options.log);
     if (!GameRun::ApplyOptions(options, err) || !GameRun::LoadLoadingStage(err)) return ScenarioRunner::START_FAILED;

@@ -21,6 +21,7 @@
 #include "engine/Tag.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Texture.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
 
@@ -270,6 +271,34 @@ TEST(OrvaneAPIExtensionTemplateTest, TemplatesTagObjectsAndRejectUnknownTagField
                                          "x.prefab", error),
               nullptr);
     EXPECT_NE(error.find("tga"), std::string::npos) << error;
+}
+
+// Rows of a 2-wide, 5-high picture whose row r (from the top) has red r
+// and alpha 10: a band counts its start from the bottom edge.
+TEST(OrvaneAPIExtensionBandTest, ABandIsCountedFromTheBottomEdgeAndComesOutOpaque) {
+    Engine::Texture picture;
+    picture.width = 2;
+    picture.height = 5;
+    for (int row = 0; row < 5; ++row)
+        for (int x = 0; x < 2; ++x) picture.rgba.insert(picture.rgba.end(), {uint8_t(row), 0, 0, 10});
+    const auto redsOf = [](const std::shared_ptr<Engine::Texture>& band) {
+        std::vector<int> reds;
+        for (int row = 0; row < band->height; ++row) {
+            reds.push_back(band->PixelAt(0, row) >> 24);
+            EXPECT_EQ(band->PixelAt(1, row) & 0xff, 255u);
+        }
+        return reds;
+    };
+    // Rows 1 and 2 from the bottom are rows 3 and 2 from the top.
+    const auto band = OrvaneAPIExtension::Texture2D(picture, 1, 2);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->width, 2);
+    EXPECT_EQ(redsOf(band), (std::vector<int>{2, 3}));
+    // A band reaching past the top or the bottom keeps the rows inside.
+    EXPECT_EQ(redsOf(OrvaneAPIExtension::Texture2D(picture, 3, 9)), (std::vector<int>{0, 1}));
+    EXPECT_EQ(redsOf(OrvaneAPIExtension::Texture2D(picture, -2, 3)), (std::vector<int>{4}));
+    EXPECT_EQ(OrvaneAPIExtension::Texture2D(picture, 5, 2), nullptr);
+    EXPECT_EQ(OrvaneAPIExtension::Texture2D(Engine::Texture{}, 0, 2), nullptr);
 }
 
 }  // namespace

@@ -76,6 +76,18 @@ bool SdlPlatform::SavePng(const Texture& pixels, const std::filesystem::path& pa
     return written;
 }
 
+bool SdlPlatform::SetClipboardText(const std::string& text, std::string* error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SetError(error, "no window system is running, so there is no clipboard");
+        return false;
+    }
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        SetError(error, std::string("cannot reach the clipboard: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<AppWindow> SdlPlatform::MakeWindow(AppWindowOptions options) {
     return std::make_unique<SdlApp>(std::move(options));
 }

@@ -20,6 +20,8 @@ public:
     std::shared_ptr<Texture> DrawPicture(int width, int height, const std::function<void(RenderDevice& device)>& draw,
                                          std::string* error) override;
     bool SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) override;
+    // Through SDL's clipboard, which needs its video system (a window).
+    bool SetClipboardText(const std::string& text, std::string* error) override;
     std::unique_ptr<AppWindow> MakeWindow(AppWindowOptions options) override;
     std::filesystem::path GetExecutableFolder() const override;
     // Through SDL_OpenURL while the game window is open; a headless run
