@@ -8,6 +8,7 @@
 #include "content/BrickfoldConst.h"
 #include "core/CoreGameView.h"
 #include "core/GameManager.h"
+#include "core/GameStatisticsView.h"
 #include "core/Theme.h"
 #include "core/KeyboardController.h"
 #include "core/SettingViewUI.h"
@@ -82,7 +83,7 @@ void CoreGameViewMediator::OnSettingClick() {
 }
 
 void CoreGameViewMediator::OnStatisticsClick() {
-    if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow(WindowKeys::GAME_STATISTICS_VIEW);
+    if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow<GameStatisticsView>();
 }
 
 void CoreGameViewMediator::OnSkipClick() {

@@ -8,6 +8,7 @@
 #include "app/NotiName.h"
 #include "core/CoreGameView.h"
 #include "core/GameLoseView.h"
+#include "core/GameStatisticsView.h"
 #include "core/GameWinView.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
@@ -213,7 +214,7 @@ void GameManager::ChangeGameMode(GameMode newGameMode) {
     SendNotification(NotiName::UPDATE_SKIP_BTN);
 }
 
-void GameManager::OpenStatisticsWindow() { OpenWindow(Orvane::UI::WindowKeys::GAME_STATISTICS_VIEW); }
+void GameManager::OpenStatisticsWindow() { OpenWindow<Orvane::UI::GameStatisticsView>(); }
 
 void GameManager::GameRevive() {
     if (mGameType == GameType::Event) {

@@ -7,9 +7,8 @@
 #include "app/NotiName.h"
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
-#include "core/GuessStateGenerator.h"
+#include "core/ShareComponent.h"
 #include "player/SaveManager.h"
-#include "services/NativeManager.h"
 #include "ui/UIManager.h"
 
 namespace Orvane::UI {
@@ -26,12 +25,13 @@ void GameWinViewMediator::ConnectView(GameWinView& view) {
 }
 
 void GameWinViewMediator::OnShareClick() {
-    const std::string grid = OrvaneGame::GuessStateGenerator::Instance().GetGuessCountEmoji();
-    Brickfold::Scripts::Services::NativeManager& native = Brickfold::Scripts::Services::NativeManager::Instance();
+    ShareComponent* card = ShareComponent::Current();
+    if (card == nullptr) return;
+    card->SetShareCameraActive(true);
     if (GameManager::Instance().GetGameMode() == GameMode::Daily)
-        native.WinShareDC(grid, nullptr, OrvaneGame::SaveManager::Instance().GetDCGameDataTimeStamp());
+        card->ShareWinDC(OrvaneGame::SaveManager::Instance().GetDCGameDataTimeStamp());
     else
-        native.WinShare(grid, nullptr);
+        card->ShareWin();
 }
 
 void GameWinViewMediator::OnNextWordClick() {

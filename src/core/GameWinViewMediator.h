@@ -13,7 +13,7 @@ public:
 
     explicit GameWinViewMediator(GameWinView* view);
 
-    // Shares the result's emoji grid through the platform bridge.
+    // Shares the result: its picture and emoji grid (ShareComponent).
     void OnShareClick();
     // Daily: closes the window and switches to practice. Otherwise closes it
     // and starts the next game.

@@ -6,7 +6,8 @@ namespace Orvane::UI {
 
 // The four looks of the game's screens: the light and the dark theme, each
 // also with the colour-blind letter colours (which change the squares, the
-// key corner marks and the result window's ribbon and info bar, nothing else).
+// key corner marks, the result window's ribbon and info bar and the
+// statistics window's share button and bars, nothing else).
 enum class ThemeId { Light, Dark, ColorBlindLight, ColorBlindDark };
 
 inline constexpr std::array<ThemeId, 4> ALL_THEMES{ThemeId::Light, ThemeId::Dark, ThemeId::ColorBlindLight,

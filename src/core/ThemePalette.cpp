@@ -109,6 +109,12 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::GuideTitle, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.5f, 0.66f, 0.36f},
                                                 Color{0.94f, 0.41f, 0.2f}, Color{0.94f, 0.41f, 0.2f})},
     {ColorRole::GuideBottom, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.5f, 0.66f, 0.36f}, WHITE, WHITE)},
+    {ColorRole::StatisticsCard, ByShade(WHITE, Color{0.17f, 0.17f, 0.27f})},
+    {ColorRole::StatisticsText, ByShade(Color{0.13f, 0.15f, 0.2f}, WHITE)},
+    {ColorRole::StatisticsLabel, ByShade(Color{0.4f, 0.43f, 0.5f}, Color{0.72f, 0.74f, 0.82f})},
+    {ColorRole::StatisticsShareButton, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.49f, 0.67f, 0.33f},
+                                                           Color{0.94f, 0.41f, 0.2f}, Color{0.94f, 0.41f, 0.2f})},
+    {ColorRole::StatisticsPanel, ByShade(Color{0.92f, 0.95f, 0.99f}, Color{0.24f, 0.24f, 0.36f})},
 };
 
 constexpr SpriteRow SPRITES[] = {

@@ -57,8 +57,14 @@ enum class ColorRole {
     ToggleTrackOn,
     GuideTitle,   // the guide's title band
     GuideBottom,  // the band behind the guide's button
+    // The statistics window and its reset confirmation.
+    StatisticsCard,
+    StatisticsText,
+    StatisticsLabel,
+    StatisticsShareButton,
+    StatisticsPanel,
 };
-inline constexpr size_t COLOR_ROLE_COUNT = static_cast<size_t>(ColorRole::GuideBottom) + 1;
+inline constexpr size_t COLOR_ROLE_COUNT = static_cast<size_t>(ColorRole::StatisticsPanel) + 1;
 
 // What a sprite of the game atlas is for. Themed sprites come in a light and
 // a dark version (names ending in "_l" and "_d"); some also differ in

@@ -9,7 +9,6 @@ namespace Orvane::UI::WindowKeys {
 inline constexpr const char* GAME_GUIDE = "Orvane.UI.GameGuide";
 inline constexpr const char* EXIT_VIEW = "Orvane.UI.ExitView";
 inline constexpr const char* SETTING_VIEW_UI = "Orvane.UI.SettingViewUI";
-inline constexpr const char* GAME_STATISTICS_VIEW = "Orvane.UI.GameStatisticsView";
 inline constexpr const char* RATE_US_VIEW = "Orvane.UI.RateUsView";
 inline constexpr const char* LEVEL_VIEW = "Orvane.UI.LevelView";
 inline constexpr const char* EVENT_GAME_WIN_VIEW = "Orvane.UI.EventGameWinView";

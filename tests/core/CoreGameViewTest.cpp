@@ -310,8 +310,6 @@ TEST_F(CoreGameViewTest, WindowsWithoutATemplateOpenNothingAndSaySo) {
     StartPractice();
     CoreGameView* screen = Screen();
     const int open = ui->GetOpenedUINum();
-    ASSERT_TRUE(Tap(screen->statistics));
-    EXPECT_EQ(log.Count({"Orvane.UI.GameStatisticsView has no window template yet"}), 1u);
     EXPECT_EQ(ui->GetOpenedUINum(), open);
 
     // Without an event map to go to, neither way to it leaves the player on

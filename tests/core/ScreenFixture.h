@@ -109,7 +109,9 @@ protected:
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_core_game_view.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_game_win_view.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_game_lose_view.prefab",
-                                 "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab"})
+                                 "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab",
+                                 "Assets/Game/GameRes/Prefabs/UI/prefab_game_statistics_view.prefab",
+                                 "Assets/Game/GameRes/Prefabs/UI/prefab_reset_statistics_view.prefab"})
             assets.Write(path, ReadSourceAsset(path));
         std::string dictionary;
         for (const auto* list : {&ANSWERS, &MISSES})
@@ -132,7 +134,10 @@ protected:
                            {"tex_statistics_d", 120, 0, 20, 20},
                            {"tex_statistics_l", 140, 0, 20, 20},
                            {"tex_skip_d", 160, 0, 20, 20},
-                           {"tex_skip_l", 180, 0, 20, 20}});
+                           {"tex_skip_l", 180, 0, 20, 20},
+                           {"tex_stat_bar_green", 200, 0, 20, 20},
+                           {"tex_stat_bar_orange", 220, 0, 20, 20},
+                           {"tex_stat_bar_grey", 0, 20, 20, 20}});
     }
 
     // ---- frames and taps ----

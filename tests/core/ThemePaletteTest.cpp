@@ -117,8 +117,11 @@ TEST(ThemePaletteTest, ColourBlindThemesChangeOnlyTheLetterColoursAndTheirSprite
     for (size_t i = 0; i < Orvane::UI::COLOR_ROLE_COUNT; ++i) {
         const auto role = static_cast<ColorRole>(i);
         if (role == ColorRole::ElsewhereState || role == ColorRole::InPlaceState) continue;
-        // The guide's bands change with the letter colours they explain.
-        if (role == ColorRole::GuideTitle || role == ColorRole::GuideBottom) continue;
+        // The guide's bands change with the letter colours they explain,
+        // the statistics share button has its own colour-blind colour.
+        if (role == ColorRole::GuideTitle || role == ColorRole::GuideBottom ||
+            role == ColorRole::StatisticsShareButton)
+            continue;
         EXPECT_EQ(ThemePalette::Color(role, ThemeId::ColorBlindLight), ThemePalette::Color(role, ThemeId::Light)) << i;
         EXPECT_EQ(ThemePalette::Color(role, ThemeId::ColorBlindDark), ThemePalette::Color(role, ThemeId::Dark)) << i;
     }
@@ -126,6 +129,11 @@ TEST(ThemePaletteTest, ColourBlindThemesChangeOnlyTheLetterColoursAndTheirSprite
               (std::array<std::string, 3>{"tex_gray_d", "tex_blue_d", "tex_orange_d"}));
     EXPECT_EQ(ThemePalette::Sprite(SpriteRole::ResultTitleRibbon, ThemeId::ColorBlindLight), "tex_best_title_bg_l");
     EXPECT_EQ(ThemePalette::Sprite(SpriteRole::ResultInfoBar, ThemeId::ColorBlindDark), "tex_win_blue_d");
+    // The statistics share button: its own colour in each look.
+    EXPECT_EQ(ThemePalette::Color(ColorRole::StatisticsShareButton, ThemeId::Light), (Engine::Color{0.26f, 0.53f, 0.93f}));
+    EXPECT_EQ(ThemePalette::Color(ColorRole::StatisticsShareButton, ThemeId::Dark), (Engine::Color{0.49f, 0.67f, 0.33f}));
+    for (ThemeId theme : {ThemeId::ColorBlindLight, ThemeId::ColorBlindDark})
+        EXPECT_EQ(ThemePalette::Color(ColorRole::StatisticsShareButton, theme), (Engine::Color{0.94f, 0.41f, 0.2f}));
 }
 
 TEST(ThemePaletteTest, DarkBoardDividersStandOutFromTheBackground) {

@@ -44,7 +44,13 @@ Paths a script can address (window name, then object names):
   GameGuide/uiRoot/titleBg/title, GameGuide/uiRoot/scrollRect/content/example0/tile0,
   GameGuide/uiRoot/bottomBg/okBtn,
   ExitView/uiRoot/title, ExitView/uiRoot/cancelBtn, ExitView/uiRoot/okBtn,
-  RateUsView/uiRoot/closeBtn, RateUsView/uiRoot/upVoteBtn, RateUsView/uiRoot/downVoteBtn.
+  RateUsView/uiRoot/closeBtn, RateUsView/uiRoot/upVoteBtn, RateUsView/uiRoot/downVoteBtn,
+  GameStatisticsView/uiRoot/titleText, GameStatisticsView/uiRoot/closeBtn,
+  GameStatisticsView/uiRoot/resetBtn, GameStatisticsView/uiRoot/share,
+  GameStatisticsView/uiRoot/played/playedText (and winPercent, currentStreak,
+      maxStreak), GameStatisticsView/uiRoot/distribution/guess4/bar/count
+      (guess4..guess9), GameStatisticsView/uiRoot/nextDailyPanel/nextDailyTimeText,
+  ResetStatisticsView/uiRoot/cancel, ResetStatisticsView/uiRoot/reset.
 """
 
 import json
@@ -62,6 +68,8 @@ SETTING_VIEW_UI = "prefab_setting_view_ui.prefab"
 GAME_GUIDE = "prefab_game_guide.prefab"
 EXIT_VIEW = "prefab_exit_view.prefab"
 RATE_US_VIEW = "prefab_rate_us_view.prefab"
+GAME_STATISTICS_VIEW = "prefab_game_statistics_view.prefab"
+RESET_STATISTICS_VIEW = "prefab_reset_statistics_view.prefab"
 
 BOARDS = ["leftTop", "rightTop", "leftBottom", "rightBottom"]
 BOARD_WORD_POS = {"leftTop": "LeftTop", "rightTop": "RightTop",
@@ -397,9 +405,74 @@ def event_entry():
                  red_dot("eventRedTip", 26, offset=(-12, -8))], active=False)
 
 
+# ------------------------------------------------------------- share card
+#
+# The share picture, drawn off screen at 1080 x 1920. ShareComponent stacks
+# the rows it shows 75 apart, upwards from SHARE_UPPER_ROWS_BOTTOM for the
+# upper boards and downwards from SHARE_LOWER_ROWS_TOP for the lower ones
+# (pixels from the picture's bottom edge); the result boxes and the caption
+# sit between them.
+
+SHARE_BACKGROUND = [0.96, 0.97, 1, 1]
+SHARE_CAPTION = [0.45, 0.48, 0.56, 1]
+SHARE_ROW_PITCH = 75
+SHARE_SQUARE = 66
+SHARE_BOARD_X = 215
+SHARE_UPPER_ROWS_BOTTOM = 983.5
+SHARE_LOWER_ROWS_TOP = 716.5
+SHARE_RESULT_HEIGHT = 90
+
+
+def share_y(from_bottom):
+    return from_bottom - REFERENCE_HEIGHT / 2
+
+
+def share_row(board_name, index):
+    upper = board_name.endswith("Top")
+    centre = (SHARE_UPPER_ROWS_BOTTOM + (8 - index + 0.5) * SHARE_ROW_PITCH if upper
+              else SHARE_LOWER_ROWS_TOP - (index + 0.5) * SHARE_ROW_PITCH)
+    width = 5 * SHARE_ROW_PITCH - (SHARE_ROW_PITCH - SHARE_SQUARE)
+    squares = [node("square%d" % i, rect(pos=((i - 2) * SHARE_ROW_PITCH, 0), size=(SHARE_SQUARE, SHARE_SQUARE)),
+                    [picture("tex_share_square", [0.15, 0.15, 0.15, 1], sliced=True)]) for i in range(5)]
+    return node("row%d" % index, rect(pos=(0, share_y(centre)), size=(width, SHARE_SQUARE)),
+                [{"type": "Orvane.UI.ShareLine"}], squares)
+
+
+def share_board(board_name):
+    x = -SHARE_BOARD_X if board_name.startswith("left") else SHARE_BOARD_X
+    # "<board>Lines": the game screen's own boards keep the plain names.
+    return node(board_name + "Lines", rect(pos=(x, 0), size=(5 * SHARE_ROW_PITCH, 10)), None,
+                [share_row(board_name, i) for i in range(ROWS)])
+
+
+def share_result(board_name):
+    x = -SHARE_BOARD_X if board_name.startswith("left") else SHARE_BOARD_X
+    gap = 12
+    if board_name.endswith("Top"):
+        centre = SHARE_UPPER_ROWS_BOTTOM - gap - SHARE_RESULT_HEIGHT / 2
+    else:
+        centre = SHARE_LOWER_ROWS_TOP + gap + SHARE_RESULT_HEIGHT / 2
+    width = 5 * SHARE_ROW_PITCH - (SHARE_ROW_PITCH - SHARE_SQUARE)
+    return node(board_name + "Result", rect(pos=(x, share_y(centre)), size=(width, SHARE_RESULT_HEIGHT)),
+                [picture("tex_btn_pill", sliced=True)],
+                [node(board_name + "ResultText", stretch(), [text("", 58, WHITE, bold=True)])])
+
+
+def share_card():
+    caption_y = share_y((SHARE_UPPER_ROWS_BOTTOM + SHARE_LOWER_ROWS_TOP) / 2)
+    children = [share_board(name) for name in BOARDS] + [share_result(name) for name in BOARDS] + [
+        node("caption", rect(pos=(0, caption_y), size=(600, 56)), [text("Tessary", 40, SHARE_CAPTION, bold=True)]),
+    ]
+    return node("shareCard", stretch(), [image(SHARE_BACKGROUND, raycast=False), {"type": "Orvane.UI.ShareComponent"}],
+                children, active=False)
+
+
 def core_game_view():
     width = MODE_BUTTON_SIZE[0]
     children = [
+        # Drawn first, so the screen's own background covers it whenever
+        # the share camera is on.
+        share_card(),
         node("bgMask", stretch(), [image(WHITE)]),
         node("topBound", rect((0.5, 1), pos=(0, -TOP_BOUND_FROM_TOP), size=(0, 0))),
         text_zone(),
@@ -724,6 +797,85 @@ def rate_us_view():
         card_button("upVoteBtn", 210, BUTTONS_BOTTOM, 380, GREEN_BUTTON, "label", "Love it!"),
     ]
     return window("prefab_rate_us_view", "Orvane.UI.RateUsView", SMALL_DIALOG, content)
+# --------------------------------------------------------- statistics window
+#
+# A white card (dark in the dark theme, recoloured by the window): the
+# title and close, four figures, the wins by guesses as bars, the countdown
+# to the next daily puzzle, reset and share.
+
+STATS_WIDTH = 960
+STATS_HEIGHT = 1320
+STATS_TEXT = [0.13, 0.15, 0.2, 1]
+STATS_LABEL = [0.4, 0.43, 0.5, 1]
+STATS_PANEL = [0.92, 0.95, 0.99, 1]
+STATS_SHARE = [0.26, 0.53, 0.93, 1]
+STATS_BAR_TOP = 500
+STATS_BAR_PITCH = 76
+STATS_BAR_LEFT = -400
+STATS_FIGURES = [("played", "Played"), ("winPercent", "Win %"), ("currentStreak", "Current Streak"),
+                 ("maxStreak", "Max Streak")]
+
+
+def stats_figure(name, label, x):
+    return node(name, from_top(250, (220, 170), x), None, [
+        node(name + "Text", rect((0.5, 1), (0.5, 1), (0, 0), (220, 100)), [text("0", 80, STATS_TEXT, bold=True)]),
+        node("label", rect((0.5, 0), (0.5, 0), (0, 0), (220, 64)), [text(label, 30, STATS_LABEL)]),
+    ])
+
+
+def stats_bar(guesses, y):
+    bar_rect = rect((0.5, 0.5), (0, 0.5), (STATS_BAR_LEFT, 0), (80, 56))
+    count_rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-28, 0]}
+    return node("guess%d" % guesses, from_top(y, (STATS_WIDTH - 80, 60)), None, [
+        node("label", rect(pos=(STATS_BAR_LEFT - 30, 0), size=(40, 60)),
+             [text(str(guesses), 40, STATS_TEXT, bold=True)]),
+        node("bar", bar_rect, [image(WHITE, raycast=False, sprite="tex_stat_bar_grey", sliced=True)],
+             [node("count", count_rect, [text("0", 34, WHITE, bold=True, alignment="MiddleRight")])]),
+    ])
+
+
+def game_statistics_view():
+    figure_pitch = 225
+    figures = [stats_figure(name, label, (i - 1.5) * figure_pitch) for i, (name, label) in enumerate(STATS_FIGURES)]
+    bars = [stats_bar(4 + i, i * STATS_BAR_PITCH + 30) for i in range(6)]
+    distribution = node("distribution", from_top(STATS_BAR_TOP, (STATS_WIDTH, 6 * STATS_BAR_PITCH), pivot=(0.5, 1)),
+                        None, bars)
+    # The icon is the button: the window's fade-in makes every image
+    # opaque, so a clear tap area would not stay clear.
+    close = node("closeBtn", from_top(80, (110, 110), 400), [image(WHITE, sprite="tex_close_l"), button()])
+    countdown = node("nextDailyPanel", from_top(1025, (820, 150)),
+                     [image(STATS_PANEL, raycast=False, sprite="tex_dialog_bg", sliced=True)], [
+                         node("label", rect((0.5, 1), (0.5, 1), (0, -12), (780, 50)),
+                              [text("Next Daily Puzzle", 32, STATS_LABEL)]),
+                         node("nextDailyTimeText", rect((0.5, 0), (0.5, 0), (0, 14), (780, 80)),
+                              [text("00:00:00", 60, STATS_TEXT, bold=True)]),
+                     ])
+    content = [
+        node("bg", stretch(), [image(WHITE, sprite="tex_dialog_bg", sliced=True)]),
+        node("titleText", from_top(80, (640, 100)), [text("Daily Statistics", 58, STATS_TEXT, bold=True)]),
+        close,
+    ] + figures + [
+        node("distributionTitle", from_top(440, (820, 60)), [text("Guess Distribution", 40, STATS_TEXT, bold=True)]),
+        distribution,
+        countdown,
+        card_button("resetBtn", -220, BUTTONS_BOTTOM, 400, WHITE, "label", "Reset", 42, label_color=GIVE_UP_TEXT),
+        card_button("share", 220, BUTTONS_BOTTOM, 400, STATS_SHARE, "label", "Share"),
+    ]
+    return window("prefab_game_statistics_view", "Orvane.UI.GameStatisticsView", (STATS_WIDTH, STATS_HEIGHT), content)
+
+
+RESET_RED = [0.9, 0.3, 0.28, 1]
+
+
+def reset_statistics_view():
+    content = [
+        node("bg", stretch(), [image(WHITE, sprite="tex_dialog_bg", sliced=True)]),
+        node("question", from_top(150, (720, 180)),
+             [text("Reset the statistics of this mode?", 48, STATS_TEXT, bold=True)]),
+        card_button("cancel", -180, BUTTONS_BOTTOM, 320, WHITE, "label", "Cancel", 42, label_color=GIVE_UP_TEXT),
+        card_button("reset", 180, BUTTONS_BOTTOM, 320, RESET_RED, "label", "Reset"),
+    ]
+    return window("prefab_reset_statistics_view", "Orvane.UI.ResetStatisticsView", (800, 480), content)
 
 
 def window(name, key, size, content):
@@ -765,6 +917,8 @@ def main():
     write(folder, GAME_GUIDE, game_guide())
     write(folder, EXIT_VIEW, exit_view())
     write(folder, RATE_US_VIEW, rate_us_view())
+    write(folder, GAME_STATISTICS_VIEW, game_statistics_view())
+    write(folder, RESET_STATISTICS_VIEW, reset_statistics_view())
 
 
 if __name__ == "__main__":
