@@ -52,6 +52,12 @@ void GameGuide::OnInit() {
     CollectNamed(examples, "yellowTile", yellowImages);
     CollectNamed(examples, "blackTile", blackImages);
     CollectNamed(examples, "caption", mLabels);
+    mAbsentLetters.clear();
+    for (Engine::Image* tile : blackImages) {
+        Engine::GameObject* parent = tile->GetGameObject()->GetParent();
+        Engine::GameObject* letter = parent != nullptr ? parent->Find("letter") : nullptr;
+        if (auto* text = letter != nullptr ? letter->GetComponent<Engine::Text>() : nullptr) mAbsentLetters.push_back(text);
+    }
 }
 
 void GameGuide::OnOpen() {
@@ -69,6 +75,7 @@ void GameGuide::SkinUpdate() {
     for (Engine::Image* tile : greenImages) ThemePaint::Sprite(tile, SpriteRole::GuideInPlaceTile);
     for (Engine::Image* tile : yellowImages) ThemePaint::Sprite(tile, SpriteRole::GuideElsewhereTile);
     for (Engine::Image* tile : blackImages) ThemePaint::Sprite(tile, SpriteRole::GuideAbsentTile);
+    for (Engine::Text* letter : mAbsentLetters) ThemePaint::Color(letter, ColorRole::TypedLetter);
 }
 
 }  // namespace Orvane::UI

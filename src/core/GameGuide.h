@@ -54,6 +54,9 @@ public:
 
 private:
     std::vector<Engine::Text*> mLabels;
+    // The letters on the absent-letter tiles: white would vanish on the light
+    // grey tile, so they take the typed-letter colour of the theme.
+    std::vector<Engine::Text*> mAbsentLetters;
 };
 
 }  // namespace Orvane::UI
