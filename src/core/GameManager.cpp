@@ -6,6 +6,7 @@
 #include "app/GameFacade.h"
 #include "app/LogManager.h"
 #include "app/NotiName.h"
+#include "app/TimeTool.h"
 #include "core/CoreGameView.h"
 #include "core/GameLoseView.h"
 #include "core/GameStatisticsView.h"
@@ -62,6 +63,33 @@ void CloseWindow(const char* key) {
     if (UIManager* ui = UIManager::Instance()) ui->CloseUIWindow(ui->GetUI(key));
 }
 
+// How the game in a mode's save ended: it did not (or there is none), it was
+// won, or a board has no row left.
+enum class SavedEnd { None, Win, Lose };
+
+SavedEnd SavedGameEnd(GameMode mode) {
+    SaveManager& saves = SaveManager::Instance();
+    Puzzle saved;
+    if (!saves.IsDataValid(mode) || !saved.Restore(saves.GetWordPosDataList(mode))) return SavedEnd::None;
+    if (saved.IsGameWin()) return SavedEnd::Win;
+    return saved.IsGameLose() ? SavedEnd::Lose : SavedEnd::None;
+}
+
+// The id of the game in a mode's save; "" for a save written before ids
+// were kept.
+const std::string& SavedGameId(GameMode mode) { return SaveManager::Instance().GetGameId(mode); }
+
+bool IsSavedGameCounted(GameMode mode) {
+    const auto* player = Player();
+    return player != nullptr && player->IsGameCounted(SavedGameId(mode));
+}
+
+// "<new-game count>:<answers>": the count is on disk before a new game's
+// first save, so no two saved games share it.
+std::string NewGameId(const std::string& answers) {
+    return (Player() != nullptr ? std::to_string(Player()->GetNewGameCount()) : std::string()) + ":" + answers;
+}
+
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -82,20 +110,74 @@ void GameManager::Init() {
 
 void GameManager::StartGame() {
     SaveManager& saves = SaveManager::Instance();
+    // Before the day's end may clear the save it is in.
+    const bool dailyJustCounted = CountFinishedDailySave();
     saves.CheckNeedRefreshDailyGameData();
     mGameType = GameType::Normal;
-    if (saves.IsDailyDataValid() && !saves.IsErrorDailyGameTime() && !saves.HasFinishedTodayDailyGame()) {
+    const bool dailyOpen = saves.IsDailyDataValid() && !saves.IsErrorDailyGameTime();
+    if (dailyOpen && dailyJustCounted) {
+        mGameMode = GameMode::Daily;
+        ReloadSaveGame();
+        ShowRestoredResult(SavedGameEnd(GameMode::Daily) == SavedEnd::Win);
+    } else if (dailyOpen && !saves.HasFinishedTodayDailyGame() && SavedGameEnd(GameMode::Daily) == SavedEnd::None) {
         mGameMode = GameMode::Daily;
         ReloadSaveGame();
     } else {
         mGameMode = GameMode::Practice;
-        if (saves.IsPracticeDataValid())
-            ReloadSaveGame();
-        else
-            StartNewGame();
+        ResumeOrStartPractice();
     }
     SendNotification(NotiName::UPDATE_MODE_BTN);
     SendNotification(NotiName::UPDATE_SKIP_BTN);
+}
+
+bool GameManager::CountFinishedDailySave() {
+    const SavedEnd end = SavedGameEnd(GameMode::Daily);
+    auto* player = Player();
+    // A save from before ids were kept was counted when it ended.
+    if (end == SavedEnd::None || player == nullptr || SavedGameId(GameMode::Daily).empty()) return false;
+    Puzzle saved;
+    saved.Restore(SaveManager::Instance().GetDailyWordPosDataList());
+    const std::string id = SavedGameId(GameMode::Daily);
+    const bool counted = end == SavedEnd::Win
+                             ? player->RecordGameWin(GameType::Normal, GameMode::Daily, saved.GetMaxGuessCount(), id)
+                             : player->RecordGameLoss(GameType::Normal, GameMode::Daily, id);
+    if (counted) LogManager::Log("The saved daily game ", id, " had ended uncounted: its result is counted now");
+    return counted;
+}
+
+void GameManager::ResumeOrStartPractice() {
+    SaveManager& saves = SaveManager::Instance();
+    if (!saves.IsPracticeDataValid()) {
+        StartNewGame();
+        return;
+    }
+    const SavedEnd end = SavedGameEnd(GameMode::Practice);
+    // A counted game is over, whatever its save still shows; so is an ended
+    // one saved before ids were kept (it was counted when it ended).
+    const bool endedBeforeIds = end != SavedEnd::None && SavedGameId(GameMode::Practice).empty();
+    if (IsSavedGameCounted(GameMode::Practice) || endedBeforeIds) {
+        saves.ClearPracticeSave();
+        StartNewGame();
+        return;
+    }
+    ReloadSaveGame();
+    if (end == SavedEnd::None) return;
+    // A practice loss is counted when the player gives up on its window.
+    if (end == SavedEnd::Win) {
+        LogManager::Log("The saved practice game ", mGameId, " had ended uncounted: its result is counted now");
+        WinStatisticsSave();
+    }
+    ShowRestoredResult(end == SavedEnd::Win);
+}
+
+// A restored game that has ended shows the window its end would have opened.
+void GameManager::ShowRestoredResult(bool win) {
+    mGameState = win ? GameState::Win : GameState::Lose;
+    mTyping = false;
+    if (win || mGameMode == GameMode::Daily)
+        OpenWindow<Orvane::UI::GameWinView>();
+    else
+        OpenWindow<Orvane::UI::GameLoseView>();
 }
 
 void GameManager::StartNewGame() {
@@ -103,6 +185,7 @@ void GameManager::StartNewGame() {
     Reset();
     OpenWindow<Orvane::UI::CoreGameView>();
 
+    const int64_t drawnAt = Orvane::TimeTool::GetCurTimeStamp();
     std::vector<std::string> words;
     for (const std::string& word : WordManager::Instance().Get4WordList())
         if (word.size() == static_cast<size_t>(ConstDefine::WORD_LEN) && words.size() < BOARD_ORDER.size())
@@ -123,6 +206,9 @@ void GameManager::StartNewGame() {
     RefreshKeyboard();
     mGameState = GameState::Running;
     if (auto* player = Player()) player->SetNewGameCount(player->GetNewGameCount() + 1);
+    mGameId.clear();
+    if (mGameType == GameType::Normal) mGameId = NewGameId(GetAnwsers());
+    if (mGameMode == GameMode::Daily) mDailyPuzzleTimeStamp = drawnAt;
 }
 
 void GameManager::PlaceWords(const std::vector<std::string>& words) {
@@ -158,6 +244,10 @@ void GameManager::ReloadSaveGame() {
     }
     OpenWindow<Orvane::UI::CoreGameView>();
     ResumeBoards(boards);
+    // A game saved before ids were kept stays without one: its result is
+    // counted as it always was.
+    mGameId = SavedGameId(mGameMode);
+    if (mGameMode == GameMode::Daily) mDailyPuzzleTimeStamp = SaveManager::Instance().GetDCPuzzleTimeStamp();
 }
 
 // The saved boards become the running game, on the screen and the keys.
@@ -187,6 +277,7 @@ void GameManager::ReloadSavedOrStartNewEventGame() {
         return;
     }
     ResumeBoards(boards);
+    mGameId.clear();
 }
 
 void GameManager::ChangeGameMode(GameMode newGameMode) {
@@ -199,7 +290,11 @@ void GameManager::ChangeGameMode(GameMode newGameMode) {
     saves.CheckNeedRefreshDailyGameData();
     const bool daily = newGameMode == GameMode::Daily;
     bool showStatistics = false;
-    if (saves.IsDataValid(newGameMode)) {
+    if (!daily) {
+        // As at a start: a counted or ended practice save is not put back
+        // as a board to play on.
+        ResumeOrStartPractice();
+    } else if (saves.IsDataValid(newGameMode)) {
         ReloadSaveGame();
         mTyping = true;
         showStatistics = daily && (saves.HasFinishedTodayDailyGame() || saves.IsErrorDailyGameTime());
@@ -288,6 +383,9 @@ void GameManager::OnGameWin() {
     LockTouch();
     mGameState = GameState::Win;
     mTyping = false;
+    // The finished game is on disk before its result is counted: stopped in
+    // between, the next start finds it finished and counts it then.
+    if (mGameType == GameType::Normal) SaveGame();
     WinStatisticsSave();
     mWinTimer = Engine::Scheduler::Main().After(RESULT_WINDOW_DELAY, [this] {
         UnlockTouch();
@@ -344,12 +442,12 @@ void GameManager::RefreshKeyboard() {
     if (keyboardController != nullptr) keyboardController->RefreshAllKeysColor();
 }
 
-void GameManager::SaveGame() { SaveManager::Instance().Save(mGameMode, GetSaveGameBoards()); }
+void GameManager::SaveGame() { SaveManager::Instance().Save(mGameMode, GetSaveGameBoards(), mGameId); }
 
 void GameManager::SaveDailyGameTimeStamp() { SaveManager::Instance().SaveDailyGameTimeStamp(); }
 
 void GameManager::SaveDailyGameWithTimeStamp() {
-    SaveManager::Instance().SaveDailyGameWithTimeStamp(GetSaveGameBoards());
+    SaveManager::Instance().SaveDailyGameWithTimeStamp(GetSaveGameBoards(), mDailyPuzzleTimeStamp, mGameId);
 }
 
 void GameManager::WinStatisticsSave() {
@@ -358,7 +456,7 @@ void GameManager::WinStatisticsSave() {
         LogManager::LogWarning("The win is not counted: the player record is not registered");
         return;
     }
-    player->RecordGameWin(mGameType, mGameMode, GetMaxGuessCount());
+    player->RecordGameWin(mGameType, mGameMode, GetMaxGuessCount(), mGameId);
 }
 
 void GameManager::GameLoseStatisticsSave() {
@@ -367,7 +465,7 @@ void GameManager::GameLoseStatisticsSave() {
         LogManager::LogWarning("The loss is not counted: the player record is not registered");
         return;
     }
-    player->RecordGameLoss(mGameType, mGameMode);
+    player->RecordGameLoss(mGameType, mGameMode, mGameId);
 }
 
 // ---- Queries ----
@@ -504,6 +602,8 @@ void GameManager::ResetForTests() {
     mGameTime = 0;
     mGameType = GameType::None;
     cardIndexWhenEnterLevel = -1;
+    mGameId.clear();
+    mDailyPuzzleTimeStamp = 0;
     SaveManager::Instance().SetRunningGameSource(this);
 }
 

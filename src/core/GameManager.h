@@ -15,6 +15,7 @@
 // timers of Engine::Scheduler::Main(). It is the running game SaveManager
 // saves.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,7 +56,11 @@ public:
     // ---- Flow ----
 
     // Restores today's unfinished daily game, else the practice save, else
-    // starts a new practice game.
+    // starts a new practice game. A saved game that ended (won, or a board
+    // past its last row) but whose result the player record has not counted
+    // yet (the program stopped in between) is counted first and shown with
+    // its result window instead of as a board that takes no guess; a
+    // practice save whose result is counted starts a new game.
     void StartGame();
     // A new game of the current mode and type. When the word lists cannot
     // give four five-letter words the game stays in Init and an error is
@@ -68,7 +73,8 @@ public:
     // its words (both from the event managers).
     void StartEventGame();
     void ReloadSavedOrStartNewEventGame();
-    // The Daily and Practice buttons.
+    // The Daily and Practice buttons. The practice save is resumed as
+    // StartGame resumes it.
     void ChangeGameMode(GameMode newGameMode);
     // The reward of a watched revive ad: every unsolved board gets one more
     // row, the oldest guess dropped.
@@ -167,6 +173,10 @@ public:
     // word with the words of all its rows (Puzzle::GetSaveBoards).
     GameMode GetSaveGameMode() const override { return mGameMode; }
     std::vector<WordPosData> GetSaveGameBoards() const override;
+    // "<new-game count>:<answers>" for a normal game begun here; the saved
+    // id for a resumed one ("" for a save written before ids were kept);
+    // "" for an event level.
+    std::string GetSaveGameId() const override { return mGameId; }
 
     // ---- Properties ----
 
@@ -197,6 +207,11 @@ private:
     GameManager();
 
     void PlaceWords(const std::vector<std::string>& words);
+    void ResumeOrStartPractice();
+    // Counts the result of a finished daily save that is not counted yet;
+    // true when it did.
+    bool CountFinishedDailySave();
+    void ShowRestoredResult(bool win);
     void ResumeBoards(const std::vector<WordPosData>& boards);
     void StartFollowingFirstRows();
     Orvane::UI::Line* LineAt(WordPos wordPos, int index) const;
@@ -217,6 +232,10 @@ private:
     float mGameTime = 0;
     GameType mGameType = GameType::None;
     int cardIndexWhenEnterLevel = -1;
+    std::string mGameId;
+    // When the words of the running daily game were drawn: the day of its
+    // puzzle, stored with its first guess.
+    int64_t mDailyPuzzleTimeStamp = 0;
 
     Engine::TimerHandle mWinTimer;
     Engine::TimerHandle mLoseTimer;

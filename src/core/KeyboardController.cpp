@@ -164,19 +164,21 @@ void KeyboardController::AfterAcceptedGuess() {
         if (!game.IsGameLose()) OrvaneGame::EventActivityManager::Instance().SaveEventProgData(false);
         return;
     }
+    // A win saved its finished game itself, before counting it.
+    const bool saved = game.GetGameState() == OrvaneGame::GameState::Win;
     if (game.GetGameMode() == GameMode::Daily) {
         // The first guess also stamps the day; both go to disk in one write.
-        if (game.IsEnterFirstWord()) {
+        if (!saved && game.IsEnterFirstWord()) {
             game.SaveDailyGameWithTimeStamp();
             SendNotification(Brickfold::Scripts::NotiName::UPDATE_MODE_BTN);
-        } else {
+        } else if (!saved) {
             game.SaveGame();
         }
         game.IsGameLose();
         return;
     }
     // A lost practice game keeps the save from before the losing guess.
-    if (!game.IsGameLose()) game.SaveGame();
+    if (!game.IsGameLose() && !saved) game.SaveGame();
 }
 
 void KeyboardController::RefreshAllKeysColor() {

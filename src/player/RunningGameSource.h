@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/GameTypes.h"
@@ -23,6 +24,11 @@ public:
     // hasGuessedWords, the words of its submitted rows top to bottom (the
     // saver keeps only whole words). dataValidFlag is not read.
     virtual std::vector<WordPosData> GetSaveGameBoards() const = 0;
+
+    // What tells this game apart from every other one the player has begun
+    // (kept with its save, and by the player record once its result is
+    // counted); "" when the game has none.
+    virtual std::string GetSaveGameId() const { return ""; }
 };
 
 }  // namespace OrvaneGame

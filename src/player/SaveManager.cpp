@@ -1,6 +1,7 @@
 #include "player/SaveManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/ConstDefine.h"
 #include "app/TimeTool.h"
@@ -33,20 +34,42 @@ void SaveManager::Init() {
     LoadGame();
 }
 
+namespace {
+
+// A stored whole number, or nothing (logged) when the value has another type.
+std::optional<int64_t> StoredStamp(const nlohmann::json& stored, const char* what) {
+    if (stored.is_number_integer()) return stored.get<int64_t>();
+    Orvane::OrvaneLog::LogWarning("The ", what, " is stored as ", stored.type_name(), ", not as a whole number");
+    return std::nullopt;
+}
+
+void LoadId(const char* key, std::string& id) {
+    if (auto stored = Engine::SaveStore::Get(SaveManager::SAVE_SETTING_FILE, key); stored && stored->is_string())
+        id = stored->get<std::string>();
+}
+
+}  // namespace
+
 void SaveManager::LoadGame() {
     using Engine::SaveStore;
     if (auto stored = SaveStore::Get(SAVE_SETTING_FILE, SAVE_GAME_DATA_KEY))
         mWordPosDataList = WordPosData::ListFromJson(*stored);
     if (auto stored = SaveStore::Get(SAVE_SETTING_FILE, SAVE_DC_GAME_DATA_KEY))
         mDCWordPosDataList = WordPosData::ListFromJson(*stored);
-    if (auto stored = SaveStore::Get(SAVE_SETTING_FILE, SAVE_DC_GAME_DATA_TIMESTAMP_KEY)) {
-        if (stored->is_number_integer()) {
-            mDCGameDataTimeStamp = stored->get<int64_t>();
-        } else {
-            Orvane::OrvaneLog::LogWarning("The daily time stamp is stored as ", stored->type_name(),
-                                          ", not as a whole number: kept ", mDCGameDataTimeStamp);
-        }
-    }
+    if (auto stored = SaveStore::Get(SAVE_SETTING_FILE, SAVE_DC_GAME_DATA_TIMESTAMP_KEY))
+        mDCGameDataTimeStamp = StoredStamp(*stored, "daily time stamp").value_or(mDCGameDataTimeStamp);
+    if (auto stored = SaveStore::Get(SAVE_SETTING_FILE, SAVE_DC_PUZZLE_TIMESTAMP_KEY))
+        mDCPuzzleTimeStamp = StoredStamp(*stored, "daily puzzle time stamp").value_or(mDCPuzzleTimeStamp);
+    LoadId(SAVE_GAME_ID_KEY, mGameId);
+    LoadId(SAVE_DC_GAME_ID_KEY, mDCGameId);
+}
+
+int64_t SaveManager::GetDCPuzzleTimeStamp() const {
+    return mDCPuzzleTimeStamp != 0 ? mDCPuzzleTimeStamp : mDCGameDataTimeStamp;
+}
+
+const std::string& SaveManager::GetGameId(GameMode mode) const {
+    return mode == GameMode::Daily ? mDCGameId : mGameId;
 }
 
 void SaveManager::SetRunningGameSource(const RunningGameSource* source) { mSource = source; }
@@ -72,14 +95,20 @@ void SaveManager::Save() {
         Orvane::OrvaneLog::LogWarning("SaveManager has no running game to save");
         return;
     }
-    Save(mSource->GetSaveGameMode(), mSource->GetSaveGameBoards());
+    Save(mSource->GetSaveGameMode(), mSource->GetSaveGameBoards(), mSource->GetSaveGameId());
 }
 
 void SaveManager::Save(GameMode mode, const std::vector<WordPosData>& boards) {
+    Save(mode, boards, GetGameId(mode));
+}
+
+void SaveManager::Save(GameMode mode, const std::vector<WordPosData>& boards, const std::string& gameId) {
     if (mode == GameMode::Daily) {
+        mDCGameId = gameId;
         SaveDailyGame(boards);
         SaveDailyGameToLocal();
     } else {
+        mGameId = gameId;
         SavePracticeGame(boards);
         SavePracticeGameToLocal();
     }
@@ -114,13 +143,19 @@ void SaveManager::SavePracticeGame(const std::vector<WordPosData>& boards) {
     if (!TakeSnapshot(mWordPosDataList, boards)) ClearPracticeSave();
 }
 
-void SaveManager::WriteList(const char* key, const std::vector<WordPosData>& list) {
-    Engine::SaveStore::Set(SAVE_SETTING_FILE, key, WordPosData::ListToJson(list));
+// The boards and the id of their game go to disk in one replace, so a saved
+// game is never paired with another game's id.
+void SaveManager::WriteSave(GameMode mode) {
+    const bool daily = mode == GameMode::Daily;
+    Engine::SaveStore::SetMany(SAVE_SETTING_FILE,
+                               {{daily ? SAVE_DC_GAME_DATA_KEY : SAVE_GAME_DATA_KEY,
+                                 WordPosData::ListToJson(ListOf(mode))},
+                                {daily ? SAVE_DC_GAME_ID_KEY : SAVE_GAME_ID_KEY, GetGameId(mode)}});
 }
 
-void SaveManager::SaveDailyGameToLocal() { WriteList(SAVE_DC_GAME_DATA_KEY, mDCWordPosDataList); }
+void SaveManager::SaveDailyGameToLocal() { WriteSave(GameMode::Daily); }
 
-void SaveManager::SavePracticeGameToLocal() { WriteList(SAVE_GAME_DATA_KEY, mWordPosDataList); }
+void SaveManager::SavePracticeGameToLocal() { WriteSave(GameMode::Practice); }
 
 const WordPosData* SaveManager::GetInitializedWordPosData(WordPos wordPos) const {
     return GetInitializedWordPosData(wordPos, GetCurGameMode());
@@ -138,13 +173,18 @@ void SaveManager::SaveDailyGameTimeStamp() {
     Engine::SaveStore::Set(SAVE_SETTING_FILE, SAVE_DC_GAME_DATA_TIMESTAMP_KEY, mDCGameDataTimeStamp);
 }
 
-void SaveManager::SaveDailyGameWithTimeStamp(const std::vector<WordPosData>& boards) {
+void SaveManager::SaveDailyGameWithTimeStamp(const std::vector<WordPosData>& boards, int64_t puzzleTimeStamp,
+                                             const std::string& gameId) {
     // As SaveDailyGame, without its own write when the snapshot clears.
     if (!TakeSnapshot(mDCWordPosDataList, boards)) ClearEntries(mDCWordPosDataList);
     mDCGameDataTimeStamp = Orvane::TimeTool::GetCurTimeStamp();
+    mDCPuzzleTimeStamp = puzzleTimeStamp != 0 ? puzzleTimeStamp : mDCGameDataTimeStamp;
+    mDCGameId = gameId;
     Engine::SaveStore::SetMany(SAVE_SETTING_FILE,
                                {{SAVE_DC_GAME_DATA_KEY, WordPosData::ListToJson(mDCWordPosDataList)},
-                                {SAVE_DC_GAME_DATA_TIMESTAMP_KEY, mDCGameDataTimeStamp}});
+                                {SAVE_DC_GAME_DATA_TIMESTAMP_KEY, mDCGameDataTimeStamp},
+                                {SAVE_DC_PUZZLE_TIMESTAMP_KEY, mDCPuzzleTimeStamp},
+                                {SAVE_DC_GAME_ID_KEY, mDCGameId}});
 }
 
 void SaveManager::ClearEntries(std::vector<WordPosData>& list) {
@@ -188,11 +228,11 @@ bool SaveManager::IsDailyDataValid() const { return IsValid(mDCWordPosDataList);
 bool SaveManager::IsPracticeDataValid() const { return IsValid(mWordPosDataList); }
 
 void SaveManager::CheckNeedRefreshDailyGameData() {
-    if (Orvane::TimeTool::SpanADay(mDCGameDataTimeStamp, Orvane::TimeTool::GetCurTimeStamp())) ClearDailySave();
+    if (Orvane::TimeTool::SpanADay(GetDCPuzzleTimeStamp(), Orvane::TimeTool::GetCurTimeStamp())) ClearDailySave();
 }
 
 bool SaveManager::HasPlayedTodayDailyGame() const {
-    return !Orvane::TimeTool::SpanADay(mDCGameDataTimeStamp, Orvane::TimeTool::GetCurTimeStamp());
+    return !Orvane::TimeTool::SpanADay(GetDCPuzzleTimeStamp(), Orvane::TimeTool::GetCurTimeStamp());
 }
 
 bool SaveManager::IsErrorDailyGameTime() const { return Orvane::TimeTool::GetCurTimeStamp() < mDCGameDataTimeStamp; }
@@ -212,6 +252,9 @@ void SaveManager::ResetForTests() {
     mWordPosDataList.clear();
     mDCWordPosDataList.clear();
     mDCGameDataTimeStamp = 0;
+    mDCPuzzleTimeStamp = 0;
+    mGameId.clear();
+    mDCGameId.clear();
 }
 
 }  // namespace OrvaneGame

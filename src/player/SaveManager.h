@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/GameTypes.h"
@@ -11,8 +12,12 @@
 namespace OrvaneGame {
 
 // The unfinished four-board game of each normal mode (one daily save, one
-// practice save) and the time of the first guess of the latest daily game,
-// all in the save store's file "/GameSaveSetting".
+// practice save), the time of the first guess of the latest daily game and
+// the time at which that game's words were drawn (the day of its puzzle),
+// all in the save store's file "/GameSaveSetting". Each save also keeps the
+// id of its game (RunningGameSource::GetSaveGameId), written in the same
+// replace as the boards, so that the player record can tell whether the
+// saved game's result has been counted.
 //
 // A save is a list of up to four board records, one per board. It is valid
 // with at least four entries, all flagged valid. Clearing a save keeps its
@@ -32,6 +37,9 @@ public:
     static constexpr const char* SAVE_GAME_DATA_KEY = "save.game.data.key";
     static constexpr const char* SAVE_DC_GAME_DATA_KEY = "save.dc.game.data.key";
     static constexpr const char* SAVE_DC_GAME_DATA_TIMESTAMP_KEY = "save.dc.game.data.timestamp.key";
+    static constexpr const char* SAVE_DC_PUZZLE_TIMESTAMP_KEY = "save.dc.puzzle.timestamp.key";
+    static constexpr const char* SAVE_GAME_ID_KEY = "save.game.id.key";
+    static constexpr const char* SAVE_DC_GAME_ID_KEY = "save.dc.game.id.key";
 
     // LoadGame().
     void Init() override;
@@ -51,13 +59,21 @@ public:
 
     // Unix seconds of the first guess of the latest daily game; 0 for none.
     int64_t GetDCGameDataTimeStamp() const { return mDCGameDataTimeStamp; }
+    // Unix seconds within the local day whose puzzle the daily save holds:
+    // when its words were drawn. Saves written before it was kept have
+    // none, and the first guess's day stands in for it.
+    int64_t GetDCPuzzleTimeStamp() const;
+    // The id of the game each save holds; "" when none was stored.
+    const std::string& GetGameId(GameMode mode) const;
 
     // Snapshots the running game (from the source) into the current mode's
     // save and writes it. Without a source nothing is saved (logged).
     void Save();
     // The same for given boards (as RunningGameSource::GetSaveGameBoards
-    // describes them) and mode.
+    // describes them), mode and game id; without an id the save keeps the
+    // one it holds.
     void Save(GameMode mode, const std::vector<WordPosData>& boards);
+    void Save(GameMode mode, const std::vector<WordPosData>& boards, const std::string& gameId);
     // Snapshot only, into one save: an existing entry of a board is updated
     // in place, a new board appended. A board without a whole word yet
     // clears that save instead (and writes it).
@@ -73,10 +89,13 @@ public:
 
     // Stores now as the daily first-guess time and writes it.
     void SaveDailyGameTimeStamp();
-    // The first guess of a daily game: the snapshot of SaveDailyGame and the
-    // time stamp of SaveDailyGameTimeStamp, written in one replace of the
-    // file.
-    void SaveDailyGameWithTimeStamp(const std::vector<WordPosData>& boards);
+    // The first guess of a daily game: the snapshot of SaveDailyGame, the
+    // time stamp of SaveDailyGameTimeStamp, the time the puzzle's words were
+    // drawn (0: now) and the game's id, written in one replace of the file.
+    // A puzzle drawn before midnight and first played after it stays the
+    // puzzle of its own day.
+    void SaveDailyGameWithTimeStamp(const std::vector<WordPosData>& boards, int64_t puzzleTimeStamp = 0,
+                                    const std::string& gameId = "");
 
     void ClearDailySave();
     void ClearPracticeSave();
@@ -88,9 +107,9 @@ public:
     bool IsDailyDataValid() const;
     bool IsPracticeDataValid() const;
 
-    // Clears the daily save once the local day of its first guess is over.
+    // Clears the daily save once the local day of its puzzle is over.
     void CheckNeedRefreshDailyGameData();
-    // The latest daily game got its first guess during the current local day.
+    // The latest daily game begun is the puzzle of the current local day.
     bool HasPlayedTodayDailyGame() const;
     // The clock stands before the stored first-guess time.
     bool IsErrorDailyGameTime() const;
@@ -111,7 +130,7 @@ private:
     static bool TakeSnapshot(std::vector<WordPosData>& list, const std::vector<WordPosData>& boards);
     static bool IsValid(const std::vector<WordPosData>& list);
     static void ClearEntries(std::vector<WordPosData>& list);
-    static void WriteList(const char* key, const std::vector<WordPosData>& list);
+    void WriteSave(GameMode mode);
 
     const RunningGameSource* mSource = nullptr;
     // The practice save.
@@ -119,6 +138,10 @@ private:
     // The daily save.
     std::vector<WordPosData> mDCWordPosDataList;
     int64_t mDCGameDataTimeStamp = 0;
+    // 0: not stored (the first guess's day stands in).
+    int64_t mDCPuzzleTimeStamp = 0;
+    std::string mGameId;
+    std::string mDCGameId;
 };
 
 }  // namespace OrvaneGame

@@ -57,6 +57,7 @@ void VisitFields(Data& d, Visitor&& visit) {
     visit("newGameCount", d.newGameCount);
     visit("usedWords", d.usedWords);
     visit("totalWinGameInEveryMode", d.totalWinGameInEveryMode);
+    visit("lastCountedGameId", d.lastCountedGameId);
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ public:
     std::vector<std::string> usedWords;
     // Games won in every mode, seasonal events included.
     int32_t totalWinGameInEveryMode = 0;
+    // The id of the latest game whose result was counted (a saved game's
+    // id, see RunningGameSource::GetSaveGameId): a result is counted once
+    // even when the program stops between counting and saving the game.
+    std::string lastCountedGameId;
 
     UserData();
 

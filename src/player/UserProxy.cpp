@@ -337,7 +337,22 @@ bool UserProxy::CountGuessWinRound(int32_t guessTurns, GameMode mode) {
     return true;
 }
 
-void UserProxy::RecordGameWin(OrvaneGame::GameType type, GameMode mode, int32_t guessTurns) {
+bool UserProxy::IsGameCounted(const std::string& gameId) const {
+    return !gameId.empty() && gameId == mUserData.lastCountedGameId;
+}
+
+bool UserProxy::TakeCount(const std::string& gameId) {
+    if (IsGameCounted(gameId)) {
+        Orvane::OrvaneLog::Log("The result of game ", gameId, " is already counted");
+        return false;
+    }
+    if (!gameId.empty()) mUserData.lastCountedGameId = gameId;
+    return true;
+}
+
+bool UserProxy::RecordGameWin(OrvaneGame::GameType type, GameMode mode, int32_t guessTurns,
+                              const std::string& gameId) {
+    if (!TakeCount(gameId)) return false;
     ChangeTotalWinGameInEveryMode(mUserData.totalWinGameInEveryMode + 1);
     if (type != OrvaneGame::GameType::Event) {
         if (mode == GameMode::Daily) {
@@ -355,10 +370,12 @@ void UserProxy::RecordGameWin(OrvaneGame::GameType type, GameMode mode, int32_t 
         }
     }
     SaveUserData();
+    return true;
 }
 
-void UserProxy::RecordGameLoss(OrvaneGame::GameType type, GameMode mode) {
-    if (type == OrvaneGame::GameType::Event) return;
+bool UserProxy::RecordGameLoss(OrvaneGame::GameType type, GameMode mode, const std::string& gameId) {
+    if (type == OrvaneGame::GameType::Event) return false;
+    if (!TakeCount(gameId)) return false;
     if (mode == GameMode::Daily) {
         ++mUserData.totalPlayedDailyGameRound;
         ChangeCurrentDailyGameStreak(0);
@@ -367,6 +384,7 @@ void UserProxy::RecordGameLoss(OrvaneGame::GameType type, GameMode mode) {
         ChangeCurrentStreak(0);
     }
     SaveUserData();
+    return true;
 }
 
 bool UserProxy::IsEnglishFiveLetters() const {

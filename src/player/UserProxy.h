@@ -165,11 +165,18 @@ public:
     //     PlayedRoundEN5 + 1 with five-letter English words.
     // A guessTurns below 4 is refused by the distribution alone (as in
     // AddGuessWinRound); the other changes stand.
-    void RecordGameWin(OrvaneGame::GameType type, OrvaneGame::GameMode mode, int32_t guessTurns);
+    //
+    // With a game id, a game whose id is the last one counted is not counted
+    // again (false, logged); the id is remembered in the same save as the
+    // changes. Without one the result is always counted.
+    bool RecordGameWin(OrvaneGame::GameType type, OrvaneGame::GameMode mode, int32_t guessTurns,
+                       const std::string& gameId = "");
     //   loss: nothing for an Event game; Daily: TotalPlayedDailyGameRound + 1
     //     and CurrentDailyGameStreak 0; any other mode: TotalPlayedRound + 1
     //     and CurrentStreak 0.
-    void RecordGameLoss(OrvaneGame::GameType type, OrvaneGame::GameMode mode);
+    bool RecordGameLoss(OrvaneGame::GameType type, OrvaneGame::GameMode mode, const std::string& gameId = "");
+    // The game's result has been counted (a non-empty id, the last counted).
+    bool IsGameCounted(const std::string& gameId) const;
     // The statistics screen's reset, for one mode, saved once: Daily sets
     // TotalPlayedDailyGameRound, WinDailyGameRound, CurrentDailyGameStreak
     // and MaxDailyGameStreak to 0 and clears the daily distribution; any
@@ -233,6 +240,9 @@ private:
     void ChangeTotalWinGameInEveryMode(int32_t value);
     // False (and logged) for a count below 4.
     bool CountGuessWinRound(int32_t guessTurns, OrvaneGame::GameMode mode);
+    // False when the game is already counted; otherwise remembers its id
+    // (in memory: the caller's save writes it with the result).
+    bool TakeCount(const std::string& gameId);
     bool IsEnglishFiveLetters() const;
     std::map<int32_t, int32_t>& GuessWinRoundOf(OrvaneGame::GameMode mode);
     const std::map<int32_t, int32_t>& GuessWinRoundOf(OrvaneGame::GameMode mode) const;

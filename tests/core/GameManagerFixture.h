@@ -221,6 +221,25 @@ protected:
                              rows[WordPos::RightBottom]);
     }
 
+    // The program stopped at this instant and started again over the same
+    // folder (at `now`, default: the clock as it stands): its timers are
+    // gone, the saves and the player record are read back from disk, and the
+    // game starts as the start-up starts it.
+    void KillAndRestart(double now = -1) {
+        if (now >= 0) Engine::Clock::SetNow(now);
+        Game().ResetForTests();
+        OrvaneGame::SaveManager::Instance().ResetForTests();
+        OrvaneGame::SaveManager::Instance().LoadGame();
+        Game().ResetForTests();
+        player = std::make_shared<Brickfold::Scripts::Proxies::UserProxy>();
+        Brickfold::Scripts::GameFacade::Instance().RegisterProxy(player);
+        Game().Init();
+        Game().SetGameType(GameType::Normal);
+        HandOverToGame();
+        Game().StartGame();
+        Frame();
+    }
+
     // ---- Playing ----
 
     static GameManager& Game() { return GameManager::Instance(); }

@@ -395,5 +395,135 @@ TEST_F(GameManagerTest, TheFinishedDailyPuzzleStopsTypingWhenChosenAgain) {
     EXPECT_TRUE(log.Has({"Orvane.UI.GameStatisticsView has no window template yet"})) << log.All();
 }
 
+// ---- A stop at any instant of a game's end ----
+
+TEST_F(GameManagerTest, ADailyLossStoppedBeforeItsWindowIsCountedOnceAtTheNextStartAndShown) {
+    player->SetCurrentDailyGameStreak(3);
+    StartDaily();
+    LoseWithMisses();
+    Step(0.5);
+    KillAndRestart();
+    EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 1);
+    EXPECT_EQ(player->GetCurrentDailyGameStreak(), 0) << "the streak does not survive the loss";
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Daily);
+    EXPECT_EQ(Game().GetGameState(), GameState::Lose);
+    EXPECT_TRUE(IsOpen(Orvane::UI::GameWinView::UI_CLASS_NAME)) << "the daily result, not a dead board";
+    EXPECT_FALSE(Game().GetTyping());
+
+    KillAndRestart();
+    EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 1) << "counted once";
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Practice) << "today's puzzle is finished";
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+}
+
+TEST_F(GameManagerTest, ADailyLossStoppedBeforeItsWindowIsCountedWhenTheNextStartIsTheNextDay) {
+    StartDaily();
+    LoseWithMisses();
+    KillAndRestart(START_TIME + 24 * 3600);
+    EXPECT_EQ(player->GetTotalPlayedDailyGameRound(), 1);
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Practice);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_FALSE(OrvaneGame::SaveManager::Instance().IsDailyDataValid()) << "yesterday's save is cleared";
+}
+
+TEST_F(GameManagerTest, APracticeWinStoppedBeforeItsWindowIsCountedOnceAndTheNextStartIsANewGame) {
+    StartPractice();
+    SolveAllAfter(1);
+    ASSERT_EQ(player->GetWinRound(), 1);
+    KillAndRestart();
+    EXPECT_EQ(player->GetTotalPlayedRound(), 1);
+    EXPECT_EQ(player->GetWinRound(), 1);
+    EXPECT_EQ(player->GetGuessWinRound(5, GameMode::Practice), 1);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_TRUE(Game().GetTyping());
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0) << "a new game, not the solved boards";
+    Submit(MISSES[0]);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 1) << "it takes guesses";
+}
+
+// Stopped between the finished game's save and its count: the next start
+// counts it and opens its result window.
+class StoppedBeforeTheCountTest : public GameFixture, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(StoppedBeforeTheCountTest, AWonGameSavedButNotCountedIsCountedAtTheNextStartAndShown) {
+    const GameMode mode = GetParam();
+    const auto wins = [this, mode] {
+        return mode == GameMode::Daily ? player->GetWinDailyGameRound() : player->GetWinRound();
+    };
+    const char* key = Brickfold::Scripts::Proxies::UserProxy::USER_DATA_SAVE_KEY;
+    mode == GameMode::Daily ? StartDaily() : StartPractice();
+    Submit(MISSES[0]);
+    const auto recordBeforeTheWin = Engine::SaveStore::Get(Engine::SaveStore::DEFAULT_FILE, key);
+    ASSERT_TRUE(recordBeforeTheWin.has_value());
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) Submit(Game().GetWord(wordPos));
+    ASSERT_EQ(Game().GetGameState(), GameState::Win);
+    Engine::SaveStore::Set(Engine::SaveStore::DEFAULT_FILE, key, *recordBeforeTheWin);
+
+    KillAndRestart();
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(player->GetGuessWinRound(5, mode), 1);
+    EXPECT_EQ(Game().GetGameMode(), mode);
+    EXPECT_EQ(Game().GetGameState(), GameState::Win);
+    EXPECT_TRUE(IsOpen(Orvane::UI::GameWinView::UI_CLASS_NAME)) << "its result, not a dead board";
+    EXPECT_FALSE(Game().GetTyping());
+
+    KillAndRestart();
+    EXPECT_EQ(wins(), 1) << "counted once";
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Practice);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StoppedBeforeTheCountTest, ::testing::Values(GameMode::Practice, GameMode::Daily),
+                         [](const auto& info) { return info.param == GameMode::Daily ? "Daily" : "Practice"; });
+
+TEST_F(GameManagerTest, AGivenUpPracticeGameStoppedBeforeItsSaveIsClearedIsNotPlayedOn) {
+    StartPractice();
+    LoseWithMisses();
+    Step(1.1);
+    // The give-up counts the loss; the stop comes before it clears the save.
+    Game().GameLoseStatisticsSave();
+    KillAndRestart();
+    EXPECT_EQ(player->GetTotalPlayedRound(), 1);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0) << "a new game";
+}
+
+TEST_F(GameManagerTest, ACountedPracticeGameIsNotResumedByThePracticeButtonEither) {
+    StartPractice();
+    LoseWithMisses();
+    Step(1.1);
+    Game().GameLoseStatisticsSave();
+    ASSERT_TRUE(OrvaneGame::SaveManager::Instance().IsPracticeDataValid());
+    Game().ChangeGameMode(GameMode::Daily);
+    Game().ChangeGameMode(GameMode::Practice);
+    EXPECT_EQ(player->GetTotalPlayedRound(), 1);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0) << "a new game";
+}
+
+TEST_F(GameManagerTest, ADailyPuzzleOpenedBeforeMidnightAndFirstPlayedAfterItIsYesterdays) {
+    constexpr double midnight = 1710547200;  // 2024-03-16 00:00 UTC
+    Engine::Clock::SetNow(midnight - 30);
+    StartDaily();
+    const std::string yesterdays = Game().GetAnwsers();
+    Engine::Clock::SetNow(midnight + 30);
+    Submit(MISSES[0]);
+    // The puzzle begun can be finished after midnight.
+    for (WordPos wordPos : OrvaneGame::BOARD_ORDER) Submit(Game().GetWord(wordPos));
+    EXPECT_EQ(player->GetWinDailyGameRound(), 1);
+
+    KillAndRestart(midnight + 8 * 3600);
+    EXPECT_EQ(Game().GetGameMode(), GameMode::Practice);
+    EXPECT_FALSE(OrvaneGame::SaveManager::Instance().HasPlayedTodayDailyGame()) << "today's puzzle is not begun";
+    Game().ChangeGameMode(GameMode::Daily);
+    EXPECT_TRUE(Game().GetTyping()) << "today's own puzzle can be played";
+    std::string todays;
+    for (const std::string& word : OrvaneGame::WordManager::Instance().GetDaily4WordList())
+        todays += (todays.empty() ? "" : ",") + word;
+    EXPECT_EQ(Game().GetAnwsers(), todays);
+    EXPECT_NE(todays, yesterdays);
+    EXPECT_EQ(Game().GetCurLineIndex(WordPos::LeftTop), 0);
+}
+
 }  // namespace
 }  // namespace GameTests

@@ -220,6 +220,52 @@ TEST_F(SaveManagerTest, TheDailyGameBelongsToTheLocalDayOfItsFirstGuess) {
     EXPECT_EQ(Manager().GetDailyWordPosDataList().size(), 4u);
 }
 
+TEST_F(SaveManagerTest, APuzzleDrawnBeforeMidnightAndFirstPlayedAfterItStaysThePuzzleOfItsDay) {
+    TestSupport::TimeZoneScope zone("EST5");
+    constexpr int64_t drawn = 1710565170;       // 2024-03-15 23:59:30 local
+    constexpr int64_t firstGuess = 1710565230;  // 2024-03-16 00:00:30 local
+    constexpr int64_t nextMorning = 1710597600;  // 2024-03-16 09:00 local
+    mGame.mode = GameMode::Daily;
+    mGame.boards = FourBoards({"BRAIN"});
+    SetNow(firstGuess);
+    Manager().SaveDailyGameWithTimeStamp(mGame.boards, drawn, "7:CRANE,SLATE,BRAIN,CLOUD");
+    EXPECT_EQ(SaveStore::GetWriteCount(SaveManager::SAVE_SETTING_FILE), 1) << "one write";
+
+    RestartAndLoad();
+    EXPECT_EQ(Manager().GetDCGameDataTimeStamp(), firstGuess);
+    EXPECT_EQ(Manager().GetDCPuzzleTimeStamp(), drawn);
+    EXPECT_EQ(Manager().GetGameId(GameMode::Daily), "7:CRANE,SLATE,BRAIN,CLOUD");
+    EXPECT_EQ(Manager().GetGameId(GameMode::Practice), "");
+
+    // The game goes on after midnight, but the new day's puzzle is not it.
+    SetNow(nextMorning);
+    EXPECT_FALSE(Manager().HasPlayedTodayDailyGame());
+    EXPECT_FALSE(Manager().IsErrorDailyGameTime());
+    Manager().CheckNeedRefreshDailyGameData();
+    EXPECT_FALSE(Manager().IsDailyDataValid()) << "yesterday's puzzle is cleared like any stale one";
+}
+
+TEST_F(SaveManagerTest, ASaveWithoutThePuzzleTimeOrTheGameIdLoadsAsTheDayOfItsFirstGuess) {
+    constexpr int64_t firstGuess = START_TIME;
+    SaveStore::Set(SaveManager::SAVE_SETTING_FILE, SaveManager::SAVE_DC_GAME_DATA_TIMESTAMP_KEY, firstGuess);
+    SaveStore::Set(SaveManager::SAVE_SETTING_FILE, SaveManager::SAVE_DC_GAME_DATA_KEY,
+                   OrvaneGame::WordPosData::ListToJson({Board(WordPos::LeftTop, "CRANE", {"BRAIN"})}));
+    RestartAndLoad();
+    EXPECT_EQ(Manager().GetDCPuzzleTimeStamp(), firstGuess);
+    EXPECT_EQ(Manager().GetGameId(GameMode::Daily), "");
+    EXPECT_TRUE(Manager().HasPlayedTodayDailyGame());
+}
+
+TEST_F(SaveManagerTest, EverySaveWritesItsBoardsAndItsGameIdInOneReplace) {
+    mGame.boards = FourBoards({"BRAIN"});
+    Manager().Save(GameMode::Practice, mGame.boards, "3:CRANE,SLATE,BRAIN,CLOUD");
+    EXPECT_EQ(SaveStore::GetWriteCount(SaveManager::SAVE_SETTING_FILE), 1);
+    Manager().ClearSave(GameMode::Practice);
+    RestartAndLoad();
+    EXPECT_EQ(Manager().GetGameId(GameMode::Practice), "3:CRANE,SLATE,BRAIN,CLOUD") << "a cleared save keeps it";
+    EXPECT_FALSE(Manager().IsPracticeDataValid());
+}
+
 TEST_F(SaveManagerTest, AClockBehindTheFirstGuessIsReported) {
     Manager().SaveDailyGameTimeStamp();
     SetNow(START_TIME - 1);

@@ -279,6 +279,21 @@ TEST_F(UserProxyTest, AFinishedGameIsOneChangeOfTheRecordSavedOnce) {
          {{"totalWinGameInEveryMode", 5}, {"totalPlayedRound", 4}, {"winRound", 3}, {"eventOpenWinCount", 3},
           {"currentStreak", 1}, {"guessWinRound", {{"5", 1}, {"6", 1}}}},
          2},
+        {"practice win of a game with an id",
+         [](UserProxy& p) { EXPECT_TRUE(p.RecordGameWin(GameType::Normal, GameMode::Practice, 5, "9:ABBEY")); },
+         {{"totalWinGameInEveryMode", 6}, {"totalPlayedRound", 5}, {"winRound", 4}, {"eventOpenWinCount", 4},
+          {"currentStreak", 2}, {"guessWinRound", {{"5", 2}, {"6", 1}}}, {"lastCountedGameId", "9:ABBEY"}},
+         1},
+        {"the same game counted again, as a win or a loss",
+         [](UserProxy& p) {
+             EXPECT_TRUE(p.IsGameCounted("9:ABBEY"));
+             EXPECT_FALSE(p.RecordGameWin(GameType::Normal, GameMode::Practice, 5, "9:ABBEY"));
+             EXPECT_FALSE(p.RecordGameLoss(GameType::Normal, GameMode::Practice, "9:ABBEY"));
+         },
+         nlohmann::json::object(), 0},
+        {"daily loss of another game",
+         [](UserProxy& p) { EXPECT_TRUE(p.RecordGameLoss(GameType::Normal, GameMode::Daily, "10:CRANE")); },
+         {{"totalPlayedDailyGameRound", 3}, {"lastCountedGameId", "10:CRANE"}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
