@@ -16,6 +16,10 @@ class TimeTool {
 public:
     static constexpr int64_t MS_PER_DAY = 86400000;
     static constexpr int64_t SEC_PER_DAY = 86400;
+    // The time stamps the calendar arithmetic accepts: the years 1 to 9999
+    // (UTC). A stamp read from outside is clamped into them first.
+    static constexpr int64_t EARLIEST_TIME_STAMP = -62135596800;
+    static constexpr int64_t LATEST_TIME_STAMP = 253402300799;
 
     // A date of the local calendar. Where a date may be absent it is held as
     // std::shared_ptr<Date> (null = no date); the static helpers give the

@@ -1,5 +1,6 @@
 #include "app/WordPosData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/RecordFields.h"
@@ -40,6 +41,12 @@ WordPosData WordPosData::FromJson(const nlohmann::json& value) {
     }
     fields.Read("answer", data.answer);
     fields.Read("guessCount", data.guessCount);
+    // Later guesses add to the count: a damaged huge one would overflow.
+    if (data.guessCount < 0 || data.guessCount > MAX_STORED_GUESS_COUNT) {
+        const int read = std::clamp(data.guessCount, 0, MAX_STORED_GUESS_COUNT);
+        Orvane::OrvaneLog::LogWarning("WordPosData.guessCount ", data.guessCount, " is out of range: read as ", read);
+        data.guessCount = read;
+    }
     fields.Read("hasGuessedWords", data.hasGuessedWords);
     fields.Read("result", data.result);
     fields.Read("dataValidFlag", data.dataValidFlag);

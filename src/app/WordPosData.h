@@ -15,6 +15,10 @@ namespace OrvaneGame {
 // Stored as a JSON object under the field names ("wordPos" as its number).
 class WordPosData {
 public:
+    // A read guess count is clamped to this: revives let a board take more
+    // than nine guesses, but never this many.
+    static constexpr int MAX_STORED_GUESS_COUNT = 10000;
+
     WordPos wordPos = WordPos::None;
     // The board's hidden word.
     std::string answer;

@@ -38,7 +38,17 @@ namespace {
 
 // A stored whole number, or nothing (logged) when the value has another type.
 std::optional<int64_t> StoredStamp(const nlohmann::json& stored, const char* what) {
-    if (stored.is_number_integer()) return stored.get<int64_t>();
+    if (stored.is_number_integer()) {
+        // A hand-edited or damaged stamp far outside the calendar would
+        // overflow the day arithmetic.
+        const int64_t stamp = stored.is_number_unsigned() && stored.get<uint64_t>() > INT64_MAX
+                                  ? Orvane::TimeTool::LATEST_TIME_STAMP
+                                  : stored.get<int64_t>();
+        const int64_t clamped =
+            std::clamp(stamp, Orvane::TimeTool::EARLIEST_TIME_STAMP, Orvane::TimeTool::LATEST_TIME_STAMP);
+        if (clamped != stamp) Orvane::OrvaneLog::LogWarning("The ", what, " ", stamp, " is outside the calendar: read as ", clamped);
+        return clamped;
+    }
     Orvane::OrvaneLog::LogWarning("The ", what, " is stored as ", stored.type_name(), ", not as a whole number");
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TimeTool.h"
 #include "player/PlayerFixture.h"
 #include "support/LogCapture.h"
 #include "support/TimeZoneScope.h"
@@ -337,6 +338,33 @@ TEST_F(SaveManagerTest, AHandEditedSaveFileLoadsWhatItCan) {
     EXPECT_FALSE(Manager().IsPracticeDataValid());
     EXPECT_TRUE(Manager().GetDailyWordPosDataList().empty());
     EXPECT_EQ(Manager().GetDCGameDataTimeStamp(), 0);
+}
+
+TEST_F(SaveManagerTest, StampsAndCountsFarOutOfRangeAreClampedBeforeAnyArithmetic) {
+    mFolder.Write("GameSaveSetting.json", R"({
+        "save.dc.game.data.key": [
+            {"wordPos": 1, "answer": "CRANE", "guessCount": 2147483647, "hasGuessedWords": ["BRAIN"],
+             "result": 1, "dataValidFlag": true},
+            {"wordPos": 2, "answer": "CRANE", "guessCount": -4, "hasGuessedWords": ["BRAIN"],
+             "result": 1, "dataValidFlag": true}
+        ],
+        "save.dc.game.data.timestamp.key": -9223372036854775808,
+        "save.dc.puzzle.timestamp.key": 18446744073709551615
+    })");
+    Manager().Init();
+
+    const auto& daily = Manager().GetDailyWordPosDataList();
+    ASSERT_EQ(daily.size(), 2u);
+    EXPECT_EQ(daily[0].guessCount, WordPosData::MAX_STORED_GUESS_COUNT);
+    EXPECT_EQ(daily[1].guessCount, 0);
+    EXPECT_EQ(Manager().GetDCGameDataTimeStamp(), Orvane::TimeTool::EARLIEST_TIME_STAMP);
+    // The day tests run on the clamped stamps (UBSan stops the run on an
+    // overflow).
+    EXPECT_EQ(Manager().GetDCPuzzleTimeStamp(), Orvane::TimeTool::LATEST_TIME_STAMP);
+    Manager().HasPlayedTodayDailyGame();
+    Manager().HasFinishedTodayDailyGame();
+    Manager().IsErrorDailyGameTime();
+    Manager().CheckNeedRefreshDailyGameData();
 }
 
 }  // namespace
