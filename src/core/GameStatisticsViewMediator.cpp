@@ -40,7 +40,7 @@ void GameStatisticsViewMediator::HandleNotification(const Notification& notifica
 void GameStatisticsViewMediator::OnShareClick() {
     if (GameManager::Instance().GetGameMode() == GameMode::Daily) {
         if (ShareComponent* card = ShareComponent::Current())
-            card->ShareWinDC(OrvaneGame::SaveManager::Instance().GetDCGameDataTimeStamp());
+            card->ShareWinDC(OrvaneGame::SaveManager::Instance().GetDCPuzzleTimeStamp());
         return;
     }
     const auto* proxy = Brickfold::Scripts::GetUserProxy();

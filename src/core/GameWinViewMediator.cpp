@@ -29,7 +29,7 @@ void GameWinViewMediator::OnShareClick() {
     if (card == nullptr) return;
     card->SetShareCameraActive(true);
     if (GameManager::Instance().GetGameMode() == GameMode::Daily)
-        card->ShareWinDC(OrvaneGame::SaveManager::Instance().GetDCGameDataTimeStamp());
+        card->ShareWinDC(OrvaneGame::SaveManager::Instance().GetDCPuzzleTimeStamp());
     else
         card->ShareWin();
 }
