@@ -4,6 +4,8 @@
 // rows, a keyboard of 26 letters with Enter and Backspace, handed to the
 // game as the real screen hands them over; and the words to play on it.
 
+#include <benchmark/benchmark.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -107,6 +109,21 @@ inline bool StartGame(std::string& guess) {
     game.StartNewGame();
     guess = MissingGuess();
     return game.GetGameState() == OrvaneGame::GameState::Running && !guess.empty();
+}
+
+// A practice game on a freshly built game screen, with a guess that misses
+// every board in `guess`; its keyboard, or null (the benchmark skipped with
+// the reason) when the shipped word files cannot start one.
+inline KeyboardController* StartPracticeScreen(benchmark::State& state, std::string& guess) {
+    GameManager& game = GameManager::Instance();
+    game.ResetForTests();
+    game.SetGameType(OrvaneGame::GameType::Normal);
+    game.SetGameMode(OrvaneGame::GameMode::Practice);
+    OrvaneGame::WordManager::Instance().Init();
+    KeyboardController* keyboard = BuildGameScreen();
+    if (StartGame(guess)) return keyboard;
+    state.SkipWithError("no game could start: the shipped word files are missing or lack the guess words");
+    return nullptr;
 }
 
 }  // namespace BenchGame

@@ -4,11 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scheduler.h"
@@ -17,23 +15,6 @@
 #include "engine/TweenShortcuts.h"
 #include "engine/World.h"
 
-namespace {
-
-std::atomic<size_t> gAllocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process is counted. The replacements are kept
-// out of line: inlined, the compiler sees free() meet operator new's pointer
-// and warns of a mismatch that is not there (new uses malloc).
-[[gnu::noinline]] void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -8,31 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "BenchGameScreen.h"
 #include "engine/Frame.h"
 #include "engine/SaveStore.h"
 
-namespace {
-
-std::atomic<size_t> gAllocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process is counted; kept out of line (see
-// bench_frame.cpp).
-[[gnu::noinline]] void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,17 +35,9 @@ bool Revealing() {
 void BM_FrameDuringFourBoardReveal(benchmark::State& state) {
     Engine::SaveStore::Close();
     ShippedWorld world;
-    GameManager& game = GameManager::Instance();
-    game.ResetForTests();
-    game.SetGameType(OrvaneGame::GameType::Normal);
-    game.SetGameMode(OrvaneGame::GameMode::Practice);
-    OrvaneGame::WordManager::Instance().Init();
-    KeyboardController* keyboard = BuildGameScreen();
     std::string guess;
-    if (!StartGame(guess)) {
-        state.SkipWithError("no game could start: the shipped word files are missing or lack the guess words");
-        return;
-    }
+    KeyboardController* keyboard = StartPracticeScreen(state, guess);
+    if (keyboard == nullptr) return;
     int guessesInGame = 0;
     auto enterGuess = [&] {
         if (guessesInGame == kGuessesPerGame) {

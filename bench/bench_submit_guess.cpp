@@ -55,18 +55,9 @@ constexpr int kGuessesPerGame = kRows - 1;
 
 void SubmitGuesses(benchmark::State& state) {
     ShippedWorld world;
-    GameManager& game = GameManager::Instance();
-    game.ResetForTests();
-    game.SetGameType(OrvaneGame::GameType::Normal);
-    game.SetGameMode(OrvaneGame::GameMode::Practice);
-    OrvaneGame::WordManager::Instance().Init();
-    KeyboardController* keyboard = BuildGameScreen();
-
     std::string guess;
-    if (!StartGame(guess)) {
-        state.SkipWithError("no game could start: the shipped word files are missing or lack the guess words");
-        return;
-    }
+    KeyboardController* keyboard = StartPracticeScreen(state, guess);
+    if (keyboard == nullptr) return;
     int guessesInGame = 0;
     for (auto _ : state) {
         if (guessesInGame == kGuessesPerGame) {
@@ -86,7 +77,7 @@ void SubmitGuesses(benchmark::State& state) {
         Engine::TweenManager::Main().Update(0);
         state.ResumeTiming();
     }
-    if (game.GetGuessCount() != 4 * guessesInGame) state.SkipWithError("a guess was not taken on all four boards");
+    if (GameManager::Instance().GetGuessCount() != 4 * guessesInGame) state.SkipWithError("a guess was not taken on all four boards");
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -134,22 +125,15 @@ BENCHMARK(BM_SubmitGuessRules);
 void BM_SubmitGuessDrawing(benchmark::State& state) {
     Engine::SaveStore::Close();
     ShippedWorld world;
-    GameManager& game = GameManager::Instance();
-    game.ResetForTests();
-    game.SetGameType(OrvaneGame::GameType::Normal);
-    game.SetGameMode(OrvaneGame::GameMode::Practice);
-    OrvaneGame::WordManager::Instance().Init();
-    KeyboardController* keyboard = BuildGameScreen();
     std::string guess;
-    if (!StartGame(guess)) {
-        state.SkipWithError("no game could start: the shipped word files are missing or lack the guess words");
-        return;
-    }
+    KeyboardController* keyboard = StartPracticeScreen(state, guess);
+    if (keyboard == nullptr) return;
     // The game takes one guess; the timing draws it again and again.
     for (char letter : guess) keyboard->GetKey(std::string(1, letter));
     keyboard->Enter();
     // No frames run here: the key colours are not held for the reveal.
     keyboard->HoldKeyColours(0);
+    GameManager& game = GameManager::Instance();
     for (auto _ : state) {
         for (WordPos wordPos : OrvaneGame::BOARD_ORDER) game.DrawRow(wordPos, 0);
         keyboard->RefreshAllKeysColor();
