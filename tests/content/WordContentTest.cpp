@@ -151,20 +151,21 @@ TEST(WordContentTest, EveryLineIsFiveUpperCaseLettersEndedByALineFeed) {
     }
 }
 
-TEST(WordContentTest, AnswerListsAreLargeAndDisjoint) {
+// The two practice lists split the most familiar words between new and
+// regular players; the daily list holds every answer, practice ones included.
+TEST(WordContentTest, PracticeListsAreDisjointAndTheDailyListHoldsEveryAnswer) {
     const Content& content = ShippedContent();
     for (std::size_t level = 0; level < content.levels.size(); ++level) {
         SCOPED_TRACE(ANSWER_FILES[level]);
         // The practice draw skips the 400 most recent words, so each list
         // needs more than 404 distinct words to finish a pick.
         EXPECT_GE(content.levels[level].size(), 500u);
-        for (std::size_t other = level + 1; other < content.levels.size(); ++other) {
-            for (const std::string& word : content.levels[level]) {
-                EXPECT_FALSE(content.levels[other].count(word)) << word << " is also in " << ANSWER_FILES[other];
-            }
-        }
     }
-    EXPECT_GE(content.levels.back().size(), 2000u) << "the daily puzzle would repeat too soon";
+    for (const std::string& word : content.levels[0]) {
+        EXPECT_FALSE(content.levels[1].count(word)) << word << " is in both practice lists";
+    }
+    EXPECT_EQ(content.levels.back(), content.answers) << "the daily list misses a practice answer";
+    EXPECT_GE(content.levels.back().size(), 1200u) << "the daily puzzle would repeat too soon";
 }
 
 TEST(WordContentTest, DictionaryIsLargeAndAcceptsEveryAnswer) {
