@@ -20,8 +20,9 @@ Sources, all committed:
 
 Output: assets-src/tables/<table>.tsv for every event table, 41 levels of four
 distinct words, no word twice in one table. The table's theme words come
-first; the rest are other answers, the ones that the earlier tables used
-least. Each card of the event (levels 1-9, 10-25, 26-41) runs from its
+first, spread over all levels and twice as dense on the first card, which
+every player sees; the rest are other answers, the ones that the earlier
+tables used least. Each card of the event (levels 1-9, 10-25, 26-41) runs from its
 easiest level to its hardest, and its levels carry the Difficulty 1, 2 and 3
 in thirds. A word is harder when speech uses it less and when its letters are
 rare or repeated. Everything is sorted or hashed, never drawn at random, so
@@ -52,6 +53,7 @@ WORDS_PER_LEVEL = 4
 CARD_SIZES = (9, 16, 16)
 LEVEL_COUNT = sum(CARD_SIZES)
 DIFFICULTIES = (1, 2, 3)
+FIRST_CARD_THEME_WEIGHT = 2
 # Weights of the word difficulty: one step of ten in frequency, one letter
 # of the commonest kind less, one repeated letter.
 FREQUENCY_WEIGHT = 1.0
@@ -180,9 +182,26 @@ def ramp_order():
     return [level for _, _, level in sorted(places)]
 
 
-def spread(count, slots):
-    """How many of count items each of slots gets, as evenly as possible."""
-    return [(slot + 1) * count // slots - slot * count // slots for slot in range(slots)]
+def spread(count, weights):
+    """How many of count items each slot gets, in proportion to its weight."""
+    total = sum(weights)
+    shares = []
+    before = 0
+    for slot in range(len(weights)):
+        before_next = before + weights[slot]
+        shares.append(before_next * count // total - before * count // total)
+        before = before_next
+    return shares
+
+
+def theme_counts(count):
+    """How many theme words each level gets. The first card, the one every
+    player sees, gets twice its share while that leaves room for others."""
+    first_card_heavy = [FIRST_CARD_THEME_WEIGHT] * CARD_SIZES[0] + [1] * (LEVEL_COUNT - CARD_SIZES[0])
+    counts = spread(count, first_card_heavy)
+    if max(counts) > WORDS_PER_LEVEL:
+        counts = spread(count, [1] * LEVEL_COUNT)
+    return counts
 
 
 def choose_words(table, theme_words, answers, uses):
@@ -205,7 +224,7 @@ def build_table(table, theme_words, answers, uses, difficulty):
 
     # Easy places take easy words, from both piles, so that every card
     # gets theme words from its first level to its last.
-    themed_counts = spread(len(themed), LEVEL_COUNT)
+    themed_counts = theme_counts(len(themed))
     levels = [None] * LEVEL_COUNT
     for level in ramp_order():
         count = themed_counts[level]
