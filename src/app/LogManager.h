@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/OrvaneLog.h"
@@ -22,6 +23,15 @@ public:
     // Kept for the callers that report these; the events go nowhere.
     static void LogCommonEvent(std::string_view name, std::string_view paramKey, int paramValue);
     static void LogAllPlatformEvent(std::string_view name, std::string_view paramKey, int paramValue);
+
+    // Starts the outside analytics services, once the start-up's resources
+    // are ready: runs what SetLogSDKStarter gave (the services' wrappers sit
+    // above this layer), or nothing.
+    static void Init3rdLogSDK();
+    static void SetLogSDKStarter(std::function<void()> starter);
+
+private:
+    static std::function<void()>& LogSDKStarter();
 };
 
 }  // namespace Orvane

@@ -19,6 +19,16 @@ public:
     static constexpr const char* SHARE_LINK_EVENT = "share.link.event";
     static constexpr const char* STORE_LINK = "store.link";
     static constexpr const char* SUPPORT_EMAIL = "support.email";
+    // The analytics services: the attribution service's app token and
+    // secret and, under ADJUST_EVENT_TOKEN_PREFIX + the event's name, the
+    // token of each of its events; the app-events service's app id. A
+    // missing or empty one sends nothing to that service.
+    static constexpr const char* ADJUST_APP_TOKEN = "adjust.app.token";
+    static constexpr const char* ADJUST_APP_SECRET = "adjust.app.secret";
+    static constexpr const char* ADJUST_EVENT_TOKEN_PREFIX = "adjust.event.";
+    static constexpr const char* FACEBOOK_APP_ID = "facebook.app.id";
+    // "off" keeps the desktop from writing its analytics file.
+    static constexpr const char* ANALYTICS_FILE = "analytics.file";
 
     // The settings of the build, read from the asset store on first use.
     static const BuildSettings& Main();

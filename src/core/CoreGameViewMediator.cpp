@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/Toggle.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowKeys.h"
 
@@ -23,6 +24,7 @@ namespace Orvane::UI {
 using Brickfold::Scripts::NotiName;
 using OrvaneGame::GameManager;
 using OrvaneGame::GameMode;
+using Brickfold::Scripts::Services::GameLogManager;
 
 CoreGameViewMediator::CoreGameViewMediator(CoreGameView* view) : WindowMediator(NAME, view) {}
 
@@ -79,16 +81,19 @@ void CoreGameViewMediator::ConnectView(CoreGameView& view) {
 }
 
 void CoreGameViewMediator::OnSettingClick() {
+    GameLogManager::Instance().SendUserClickLog("ClickSetting");
     if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow<SettingViewUI>();
 }
 
 void CoreGameViewMediator::OnStatisticsClick() {
+    GameLogManager::Instance().SendUserClickLog("ClickStatistics");
     if (UIManager* manager = UIManager::Instance()) manager->OpenUIWindow<GameStatisticsView>();
 }
 
 void CoreGameViewMediator::OnSkipClick() {
     CoreGameView* view = GetView();
     if (view == nullptr || !GameManager::Instance().IsInputWord()) return;
+    GameLogManager::Instance().SendUserClickLog("ClickSkip");
     if (UIManager* manager = UIManager::Instance()) manager->LockTouch();
     view->PlaySkipWords();
 }
@@ -139,6 +144,7 @@ void CoreGameViewMediator::OnThemeValueChanged(bool darkMode) {
     if (view != nullptr) view->RefreshModeBtn();
     if (!changed) return;
     SendNotification(NotiName::PLAY_SOUND, std::string(Brickfold::BrickfoldConst::Res::SND_UI_CLICK));
+    GameLogManager::Instance().SendUserClickLog("ClickChangeSkinBtn");
     if (UIManager* manager = UIManager::Instance()) manager->SkinUpdate();
     GameManager::Instance().RefreshKeyboard();
 }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "services/GameLogManager.h"
 #include "ui/UIHelper.h"
 
 namespace Orvane::UI {
@@ -21,6 +22,11 @@ ExitView::ExitView() {
 void ExitView::OnInit() {
     allImages.clear();
     if (Engine::GameObject* self = GetGameObject()) self->GetComponentsInChildren(allImages, true);
+}
+
+void ExitView::OnOpen() {
+    UIWindowBase::OnOpen();
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendPopupLog("ShowExitGamePopup");
 }
 
 void ExitView::SkinUpdate() {

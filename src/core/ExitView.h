@@ -33,6 +33,8 @@ public:
     ExitView();
 
     void OnInit() override;
+    // The standard opening, then the exit question's analytics event.
+    void OnOpen() override;
     void SkinUpdate() override;
     void OnBackPressed() override {}
 };

@@ -1,6 +1,5 @@
 #include "core/GameGuide.h"
 
-#include "app/LogManager.h"
 #include "core/ThemePaint.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "ui/UIHelper.h"
 
 namespace Orvane::UI {
@@ -21,13 +21,6 @@ void CollectNamed(Engine::GameObject& root, const std::string& name, std::vector
     root.GetComponentsInChildren(all, true);
     for (T* item : all)
         if (item->GetGameObject()->GetName() == name) out.push_back(item);
-}
-
-void RecordGuideStep(const char* step) {
-    auto* proxy = Brickfold::Scripts::GetUserProxy();
-    if (proxy == nullptr || proxy->HasGuideLog(step)) return;
-    proxy->AddGuideLog(step);
-    LogManager::Log("guide step: ", step);
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ void GameGuide::OnInit() {
 
 void GameGuide::OnOpen() {
     UIWindowBase::OnOpen();
-    RecordGuideStep(GUIDE_STEP_HOW_TO_PLAY);
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendGuideLog(GUIDE_STEP_HOW_TO_PLAY);
     if (scrollRect != nullptr) scrollRect->SetNormalizedPosition({0, 0});
 }
 

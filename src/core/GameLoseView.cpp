@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "services/GameLogManager.h"
 
 namespace Orvane::UI {
 
@@ -20,6 +21,7 @@ GameLoseView::GameLoseView() {
 
 void GameLoseView::OnOpen() {
     UIWindowBase::OnOpen();
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendFailedLog();
     SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
                      std::string(Brickfold::BrickfoldConst::Res::SND_GAME_LOSE));
     ShowBoardResults();

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/GameWinView.h"
 #include "player/SaveManager.h"
+#include "services/GameLogManager.h"
 #include "ui/UIManager.h"
 
 namespace Orvane::UI {
@@ -21,6 +22,7 @@ void GameLoseViewMediator::OnReviveClick() {
     // watched ad; with no ad ready the player sees a tip and the window
     // stays open.
     using Brickfold::Scripts::Ads::GameAdsManager;
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendUserClickLog("ClickRevive");
     GameAdsManager::Instance().ShowRvAds(GameAdsManager::GAME_REVIVE_POS);
 }
 

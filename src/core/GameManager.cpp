@@ -19,6 +19,7 @@
 #include "events/EventActivityManager.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowKeys.h"
 
@@ -29,6 +30,7 @@ namespace {
 using Brickfold::Scripts::ConstDefine;
 using Brickfold::Scripts::GameEvents;
 using Brickfold::Scripts::NotiName;
+using Brickfold::Scripts::Services::GameLogManager;
 using Orvane::LogManager;
 using Orvane::UI::Line;
 using Orvane::UI::UIManager;
@@ -94,7 +96,10 @@ std::string NewGameId(const std::string& answers) {
 
 GameManager::GameManager() = default;
 
-void GameManager::OnSingletonCreate() { SaveManager::Instance().SetRunningGameSource(this); }
+void GameManager::OnSingletonCreate() {
+    SaveManager::Instance().SetRunningGameSource(this);
+    GameLogManager::Instance().SetGameSource(this);
+}
 
 void GameManager::Init() {
     mSubscriptions.Dispose();
@@ -142,6 +147,7 @@ bool GameManager::CountFinishedDailySave() {
                              ? player->RecordGameWin(GameType::Normal, GameMode::Daily, saved.GetMaxGuessCount(), id)
                              : player->RecordGameLoss(GameType::Normal, GameMode::Daily, id);
     if (counted) LogManager::Log("The saved daily game ", id, " had ended uncounted: its result is counted now");
+    if (counted && end == SavedEnd::Win) GameLogManager::Instance().SendShowWinGameLog();
     return counted;
 }
 
@@ -203,6 +209,12 @@ void GameManager::StartNewGame() {
 
     mTyping = true;
     StartFollowingFirstRows();
+    if (mGameType == GameType::Normal) {
+        if (mGameMode == GameMode::Daily)
+            GameLogManager::Instance().SendStartDCLog();
+        else
+            GameLogManager::Instance().SendStartLog();
+    }
     RefreshKeyboard();
     mGameState = GameState::Running;
     if (auto* player = Player()) player->SetNewGameCount(player->GetNewGameCount() + 1);
@@ -312,6 +324,7 @@ void GameManager::ChangeGameMode(GameMode newGameMode) {
 void GameManager::OpenStatisticsWindow() { OpenWindow<Orvane::UI::GameStatisticsView>(); }
 
 void GameManager::GameRevive() {
+    GameLogManager::Instance().SendReviveLog();
     if (mGameType == GameType::Event) {
         CloseWindow(Orvane::UI::WindowKeys::EVENT_GAME_LOSE_VIEW);
     } else if (UIManager* ui = UIManager::Instance()) {
@@ -456,7 +469,8 @@ void GameManager::WinStatisticsSave() {
         LogManager::LogWarning("The win is not counted: the player record is not registered");
         return;
     }
-    player->RecordGameWin(mGameType, mGameMode, GetMaxGuessCount(), mGameId);
+    const bool counted = player->RecordGameWin(mGameType, mGameMode, GetMaxGuessCount(), mGameId);
+    if (counted && mGameType != GameType::Event) GameLogManager::Instance().SendShowWinGameLog();
 }
 
 void GameManager::GameLoseStatisticsSave() {
@@ -481,6 +495,13 @@ void GameManager::SetWordResult(WordPos wordPos, int result) { mPuzzle.SetWordRe
 int GameManager::GetCorrectWordNum() const { return mPuzzle.GetCorrectWordNum(); }
 
 int GameManager::GetMaxGuessCount() const { return mPuzzle.GetMaxGuessCount(); }
+
+int GameManager::GetEventLevelNumber() const {
+    return Player() != nullptr ? Player()->GetCurEventLevelId() + 1 : 0;
+}
+
+// The event calendar keeps no display names yet.
+std::string GameManager::GetEventDisplayName() const { return ""; }
 
 int GameManager::GetMaxTopGuessCount() const { return mPuzzle.GetMaxTopGuessCount(); }
 
@@ -605,6 +626,7 @@ void GameManager::ResetForTests() {
     mGameId.clear();
     mDailyPuzzleTimeStamp = 0;
     SaveManager::Instance().SetRunningGameSource(this);
+    GameLogManager::Instance().SetGameSource(this);
 }
 
 }  // namespace OrvaneGame

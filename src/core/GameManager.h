@@ -27,6 +27,7 @@
 #include "engine/Scheduler.h"
 #include "engine/SubscriptionBag.h"
 #include "player/RunningGameSource.h"
+#include "services/GameLogSource.h"
 
 namespace Orvane::UI {
 class KeyboardController;
@@ -36,7 +37,9 @@ class Line;
 
 namespace OrvaneGame {
 
-class GameManager : public Orvane::Singleton<GameManager>, public RunningGameSource {
+class GameManager : public Orvane::Singleton<GameManager>,
+                    public RunningGameSource,
+                    public Brickfold::Scripts::Services::GameLogSource {
 public:
     // Board result values.
     static constexpr int RESULT_UNSOLVED = PuzzleBoard::RESULT_UNSOLVED;
@@ -50,7 +53,8 @@ public:
 
     // Subscribes the StartNewGame, StartGame and StartEventGame events.
     void Init() override;
-    // Installs the manager as SaveManager's running game.
+    // Installs the manager as SaveManager's running game and as the
+    // analytics' source of the game's facts.
     void OnSingletonCreate() override;
 
     // ---- Flow ----
@@ -129,11 +133,16 @@ public:
     int GetWordResult(WordPos wordPos) const;
     void SetWordResult(WordPos wordPos, int result);
     int GetCorrectWordNum() const;
-    int GetMaxGuessCount() const;
+    int GetMaxGuessCount() const override;
     int GetMaxTopGuessCount() const;
     int GetMaxBottomGuessCount() const;
     // The four words joined with "," in board order; "" without words.
-    std::string GetAnwsers() const;
+    std::string GetAnwsers() const override;
+    // Analytics facts: the solved boards, the event level counted from 1
+    // and the running event's name.
+    int GetSolvedBoardCount() const override { return GetCorrectWordNum(); }
+    int GetEventLevelNumber() const override;
+    std::string GetEventDisplayName() const override;
     // True once the LeftTop board has left its first row.
     bool IsInputWord() const;
     // True when more than two boards are on row 1 (right after the first
@@ -188,7 +197,7 @@ public:
     void SetGameState(GameState state) { mGameState = state; }
     // Playing time of this game; the game screen adds the frame time while
     // the state is Running.
-    float GetGameTime() const { return mGameTime; }
+    float GetGameTime() const override { return mGameTime; }
     void SetGameTime(float seconds) { mGameTime = seconds; }
     int GetGuessCount() const { return mPuzzle.GetGuessCount(); }
     void SetGuessCount(int count) { mPuzzle.SetGuessCount(count); }

@@ -8,6 +8,7 @@
 #include "core/ShareComponent.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "services/NativeManager.h"
 #include "ui/UIManager.h"
 
@@ -38,11 +39,14 @@ void GameStatisticsViewMediator::HandleNotification(const Notification& notifica
 }
 
 void GameStatisticsViewMediator::OnShareClick() {
+    auto& log = Brickfold::Scripts::Services::GameLogManager::Instance();
     if (GameManager::Instance().GetGameMode() == GameMode::Daily) {
         if (ShareComponent* card = ShareComponent::Current())
             card->ShareWinDC(OrvaneGame::SaveManager::Instance().GetDCPuzzleTimeStamp());
+        log.SendUserClickLog("ClickShare_Statistics_DC");
         return;
     }
+    log.SendUserClickLog("ClickShare_Statistics");
     const auto* proxy = Brickfold::Scripts::GetUserProxy();
     if (proxy == nullptr) return;
     const std::string text = ShareComponent::StatisticsText(

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "services/NativeManager.h"
 #include "services/RateController.h"
 #include "ui/UIClassRegistry.h"
@@ -54,7 +55,13 @@ void GameWinView::OnOpen() {
     UIWindowBase::OnOpen();
     if (share != nullptr) share->GetGameObject()->SetActive(true);
     // A daily save stays: it records that today's puzzle is finished.
-    if (GameManager::Instance().GetGameMode() != GameMode::Daily) OrvaneGame::SaveManager::Instance().ClearSave();
+    auto& log = Brickfold::Scripts::Services::GameLogManager::Instance();
+    if (GameManager::Instance().GetGameMode() == GameMode::Daily) {
+        log.SendWinDCLog();
+    } else {
+        OrvaneGame::SaveManager::Instance().ClearSave();
+        log.SendWinLog();
+    }
     ShowResult();
     SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
                      std::string(Brickfold::BrickfoldConst::Res::SND_GAME_WIN));

@@ -9,6 +9,7 @@
 #include "core/GameWinView.h"
 #include "core/ShareComponent.h"
 #include "player/SaveManager.h"
+#include "services/GameLogManager.h"
 #include "ui/UIManager.h"
 
 namespace Orvane::UI {
@@ -28,10 +29,14 @@ void GameWinViewMediator::OnShareClick() {
     ShareComponent* card = ShareComponent::Current();
     if (card == nullptr) return;
     card->SetShareCameraActive(true);
-    if (GameManager::Instance().GetGameMode() == GameMode::Daily)
+    auto& log = Brickfold::Scripts::Services::GameLogManager::Instance();
+    if (GameManager::Instance().GetGameMode() == GameMode::Daily) {
         card->ShareWinDC(OrvaneGame::SaveManager::Instance().GetDCPuzzleTimeStamp());
-    else
+        log.SendUserClickLog("ClickShare_GameWin_DC");
+    } else {
         card->ShareWin();
+        log.SendUserClickLog("ClickShare_GameWin");
+    }
 }
 
 void GameWinViewMediator::OnNextWordClick() {

@@ -3,6 +3,10 @@
 #include "core/GameManager.h"
 #include "engine/Scene.h"
 #include "player/PlayerWorld.h"
+#include "services/AdjustManager.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseManager.h"
+#include "services/GameLogManager.h"
 
 namespace OrvaneGame {
 
@@ -12,9 +16,15 @@ GameWorld::~GameWorld() {
 }
 
 void GameWorld::ResetState() {
-    // The player's reset forgets its running-game source; the game's own
-    // reset registers itself as that source again, so it comes last.
+    // The player's and the analytics' resets forget their running-game
+    // sources; the game's own reset registers itself as that source again,
+    // so it comes last.
     PlayerWorld::ResetState();
+    namespace Services = Brickfold::Scripts::Services;
+    Services::FirebaseManager::Instance().ResetForTests();
+    Services::AdjustManager::Instance().ResetForTests();
+    Services::FacebookManager::Instance().ResetForTests();
+    Services::GameLogManager::Instance().ResetForTests();
     GameManager::Instance().ResetForTests();
 }
 

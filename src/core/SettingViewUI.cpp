@@ -8,6 +8,7 @@
 #include "engine/Toggle.h"
 #include "engine/TweenShortcuts.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "ui/UIHelper.h"
 
 namespace Orvane::UI {
@@ -71,6 +72,7 @@ void SettingViewUI::OnInit() {
 
 void SettingViewUI::OnOpen() {
     UIWindowBase::OnOpen();
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendPopupLog("ShowSetting");
     HideHardModeTips();
     SoundOpen();
     MusicOpen();

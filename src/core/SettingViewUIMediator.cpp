@@ -9,6 +9,7 @@
 #include "core/SettingViewUI.h"
 #include "engine/Toggle.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "services/NativeManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowKeys.h"
@@ -20,6 +21,8 @@ namespace {
 using Brickfold::Scripts::NotiName;
 
 Brickfold::Scripts::Proxies::UserProxy* Settings() { return Brickfold::Scripts::GetUserProxy(); }
+
+void Report(const char* click) { Brickfold::Scripts::Services::GameLogManager::Instance().SendUserClickLog(click); }
 
 void ReskinOpenWindows() {
     if (UIManager* manager = UIManager::Instance()) manager->SkinUpdate();
@@ -93,6 +96,7 @@ void SettingViewUIMediator::OnBlindModeChanged(bool on) {
 
 void SettingViewUIMediator::OnSwitchKeysChanged(bool on) {
     if (switchKeysToggleCount++ == 0) return;
+    Report("ClickSwitch_Setting");
     if (auto* settings = Settings()) settings->SetSwitchKeys(on);
     if (SettingViewUI* view = GetView()) view->SwitchKeysOpen();
     SendNotification(NotiName::UPDATE_ENTER_DELETE_BTN_POS);
@@ -108,6 +112,7 @@ void SettingViewUIMediator::OnThemeChanged(bool on) {
     SendNotification(NotiName::UPDATE_MODE_BTN);
     if (old == on) return;
     PlayClickSound();
+    Report("ClickChangeSkinBtn");
     ReskinOpenWindows();
     OrvaneGame::GameManager::Instance().RefreshKeyboard();
     SendNotification(NotiName::UPDATE_MAIN_THEME_STATE);
@@ -123,6 +128,7 @@ void SettingViewUIMediator::OnMultiColorChanged(bool on) {
     if (old == on) return;
     PlayClickSound();
     OrvaneGame::GameManager::Instance().RefreshKeyboard();
+    Report("ClickMultiColorBtn");
 }
 
 void SettingViewUIMediator::OnHardModeChanged(bool on) {
@@ -140,6 +146,7 @@ void SettingViewUIMediator::OnCloseClick() {
 }
 
 void SettingViewUIMediator::OnSupportClick() {
+    Report("Click_Support_Setting");
     if (Brickfold::Scripts::Services::NativeManager::Instance().SendEmail()) return;
     // The player still learns where to write; nothing they set is touched.
     const std::string address = Brickfold::BuildSettings::Main().Get(Brickfold::BuildSettings::SUPPORT_EMAIL);
@@ -149,6 +156,7 @@ void SettingViewUIMediator::OnSupportClick() {
 void SettingViewUIMediator::OnGuideClick() {
     UIManager* manager = UIManager::Instance();
     if (manager == nullptr) return;
+    Report("ClickTutorial");
     manager->OpenUIWindow<GameGuide>();
     manager->CloseUIWindow(GetView(), true);
 }

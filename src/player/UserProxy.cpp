@@ -178,10 +178,14 @@ void UserProxy::SetTotalWinGameInEveryMode(int32_t value) {
     SaveUserData();
 }
 
-void UserProxy::ChangeTotalWinGameInEveryMode(int32_t value) { mUserData.totalWinGameInEveryMode = value; }
+void UserProxy::ChangeTotalWinGameInEveryMode(int32_t value) {
+    mUserData.totalWinGameInEveryMode = value;
+    if (mRecordAnalytics != nullptr) mRecordAnalytics->SendWinGameInEveryModeLog();
+}
 
 void UserProxy::SetNewGameCount(int32_t value) {
     mUserData.newGameCount = value;
+    if (mRecordAnalytics != nullptr) mRecordAnalytics->SendNewGameLog();
     SaveUserData();
 }
 
@@ -256,11 +260,13 @@ void UserProxy::SetLastGuessedWords(std::vector<std::string> words) {
 void UserProxy::SetSoundOpened(bool value) {
     mSettingData.soundOpened = value;
     SaveSettingData();
+    if (mRecordAnalytics != nullptr) mRecordAnalytics->LogSoundState(value);
 }
 
 void UserProxy::SetMusicOpened(bool value) {
     mSettingData.musicOpened = value;
     SaveSettingData();
+    if (mRecordAnalytics != nullptr) mRecordAnalytics->LogMusicState(value);
 }
 
 void UserProxy::SetHasNewAward(bool value) {

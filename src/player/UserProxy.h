@@ -9,6 +9,7 @@
 #include "app/GameTypes.h"
 #include "app/Proxy.h"
 #include "player/LogData.h"
+#include "player/RecordAnalytics.h"
 #include "player/SettingData.h"
 #include "player/TaichiData.h"
 #include "player/UserData.h"
@@ -48,6 +49,10 @@ public:
     // Where a new player id comes from on the first start. The device
     // services install it; without one the id stays empty (logged).
     void SetUserIdSource(std::function<std::string()> source);
+
+    // Where the stores of the win and new-game counts and of the sound and
+    // music switches are reported (the analytics manager); null: nowhere.
+    void SetRecordAnalytics(RecordAnalytics* analytics) { mRecordAnalytics = analytics; }
 
     // Loads the four records (a missing record keeps its defaults, a
     // damaged one loads what it can) and runs the start-of-run update:
@@ -253,6 +258,7 @@ private:
     LogData mLogData;
     TaichiData mTaichiData;
     std::function<std::string()> mUserIdSource;
+    RecordAnalytics* mRecordAnalytics = nullptr;
 };
 
 }  // namespace Brickfold::Scripts::Proxies

@@ -12,6 +12,8 @@
 #include "engine/TweenManager.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "services/AdjustManager.h"
+#include "services/GameLogManager.h"
 #include "services/RateController.h"
 #include "startup/StageLoader.h"
 #include "ui/UIManager.h"
@@ -48,7 +50,13 @@ void GameEntry::InitManagers() {
     OrvaneGame::GameManager::Instance().Init();
     OrvaneGame::SaveManager::Instance().Init();
     Services::RateController::Instance().Init();
-    if (auto* ui = Orvane::UI::UIManager::Instance()) ui->Init();
+    Services::AdjustManager::Instance().Init();
+    if (auto* ui = Orvane::UI::UIManager::Instance()) {
+        Services::GameLogManager& log = Services::GameLogManager::Instance();
+        ui->SetWindowReports([&log](const std::string& key) { log.LogUIOpenEvents(key); },
+                             [&log](const std::string& key) { log.LogUICloseEvents(key); });
+        ui->Init();
+    }
 }
 
 void GameEntry::OpenGameScreen() {

@@ -10,6 +10,9 @@
 #include "engine/SubscriptionBag.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
+#include "app/LogManager.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseManager.h"
 #include "services/NativeManager.h"
 #include "startup/InitProxyCommand.h"
 #include "startup/LoadingPage.h"
@@ -48,6 +51,13 @@ void GameFacadeController::InitializeController() {
     GameFacade& facade = GameFacade::Instance();
     if (!facade.HasCommand(StartupCommand::NAME)) facade.RegisterCommand<StartupCommand>(StartupCommand::NAME);
     if (!facade.HasCommand(InitProxyCommand::NAME)) facade.RegisterCommand<InitProxyCommand>(InitProxyCommand::NAME);
+
+    // In this order: the app-events service, then the one that takes every
+    // event.
+    Orvane::LogManager::SetLogSDKStarter([] {
+        Services::FacebookManager::Instance().Init();
+        Services::FirebaseManager::Instance().Init();
+    });
 
     Lifecycle& lifecycle = GetLifecycle();
     if (lifecycle.subscribed) return;

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Platform.h"
 #include "engine/SaveStore.h"
+#include "services/DesktopAnalytics.h"
 #include "startup/LoadingPage.h"
 #include "startup/StageLoader.h"
 
@@ -16,7 +17,10 @@ bool GameRun::ApplyOptions(const CommandLine& options, std::ostream& err) {
     if (options.now) Engine::Clock::SetNow(*options.now);
     if (!UseAssetFolder(options, err)) return false;
     const std::filesystem::path dataDir = options.dataDir.value_or(CommandLine::DefaultDataDir());
-    if (Engine::SaveStore::Open(dataDir)) return true;
+    if (Engine::SaveStore::Open(dataDir)) {
+        Services::DesktopAnalytics::Install();
+        return true;
+    }
     err << "tessary: cannot use the data folder " << dataDir.string() << "\n";
     return false;
 }

@@ -13,8 +13,8 @@ public:
     GameRun() = delete;
 
     // Starts the clock at --now, points the asset store at the asset
-    // folder and opens the player data folder; false when either cannot be
-    // used.
+    // folder, opens the player data folder and installs the desktop's
+    // analytics services; false when either folder cannot be used.
     static bool ApplyOptions(const CommandLine& options, std::ostream& err);
 
     // Roots the asset store at --assets, else at "assets" beside the

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/CommonUtils.h"
+#include "app/LogManager.h"
 #include "content/ResManager.h"
 #include "engine/Routine.h"
 
@@ -33,6 +34,7 @@ void InitEntry::Init(std::function<void()> gameLogicExecuter) {
 }
 
 void InitEntry::InitResCompleted() {
+    Orvane::LogManager::Init3rdLogSDK();
     // Taken out first: the action may start another Init.
     std::function<void()> action = std::exchange(GameLogicExecuter(), nullptr);
     if (action) action();

@@ -13,9 +13,8 @@ public:
     // Keeps the action and starts the asset set-up as a main-thread routine;
     // InitResCompleted follows when the assets are ready.
     static void Init(std::function<void()> gameLogicExecuter);
-    // Runs the kept action (once). The ad mediation and the outside
-    // analytics services would start here first; neither is part of the
-    // game yet.
+    // Starts the outside analytics services (LogManager::Init3rdLogSDK),
+    // then runs the kept action (once).
     static void InitResCompleted();
 
     // Forgets a kept action. StartupWorld calls it as a world ends.

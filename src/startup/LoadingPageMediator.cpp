@@ -3,6 +3,7 @@
 #include "app/LogManager.h"
 #include "app/NotiName.h"
 #include "engine/GameObject.h"
+#include "services/GameLogManager.h"
 #include "startup/GameEntry.h"
 #include "startup/LoadingPage.h"
 
@@ -40,8 +41,7 @@ void LoadingPageMediator::OnProgress(float progress) {
 
 void LoadingPageMediator::OnLoadingCompleted() {
     Orvane::LogManager::Log("LoadingPage加载完成，开始加载游戏场景...");
-    // The "NewRegister" guide step goes to analytics, which the game does
-    // not have yet.
+    Services::GameLogManager::Instance().SendGuideLog(Services::GameLogManager::GUIDE_NEW_REGISTER);
     if (GameEntry* entry = GameEntry::Instance()) entry->LoadGameScene();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/CoreGameView.h"
 #include "core/KeyboardKey.h"
+#include "engine/AnalyticsLogFile.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
@@ -23,6 +24,8 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
+#include "services/DesktopAnalytics.h"
+#include "startup/AnalyticsLineMatch.h"
 #include "startup/GMCommand.h"
 #include "startup/GameEntry.h"
 #include "startup/ScenarioDump.h"
@@ -215,6 +218,9 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
             return true;
         case Kind::Gm: return RunGm(command);
         case Kind::ExpectLog: return RunExpectLog(command);
+        case Kind::ExpectAnalytics:
+        case Kind::ExpectAnalyticsEnd:
+        case Kind::SkipAnalytics: return RunExpectAnalytics(command);
         case Kind::Dump: return RunDump(command);
         case Kind::Screenshot: return RunScreenshot(command);
         case Kind::ExpectPixel: return RunExpectPixel(command);
@@ -272,6 +278,36 @@ bool ScenarioRunner::RunExpectLog(const ScenarioCommand& command) {
     return Fail(command, EXPECTATION_FAILED,
                 "expected a debug line containing " + Quote(command.text) + ", found none among " +
                     std::to_string(mLogLines.size()) + " lines");
+}
+
+bool ScenarioRunner::RunExpectAnalytics(const ScenarioCommand& command) {
+    const std::vector<nlohmann::ordered_json> lines =
+        Engine::AnalyticsLogFile::Read(Services::DesktopAnalytics::DefaultPath());
+    const std::string place = "analytics line " + std::to_string(mAnalyticsLinesChecked + 1);
+    if (command.kind == Kind::SkipAnalytics) {
+        const size_t wanted = mAnalyticsLinesChecked + static_cast<size_t>(command.count);
+        if (lines.size() < wanted)
+            return Fail(command, EXPECTATION_FAILED,
+                        "expected " + std::to_string(command.count) + " analytics lines to skip from " + place +
+                            ", found " + std::to_string(lines.size() - mAnalyticsLinesChecked));
+        mAnalyticsLinesChecked = wanted;
+        return true;
+    }
+    if (command.kind == Kind::ExpectAnalyticsEnd) {
+        if (lines.size() <= mAnalyticsLinesChecked) return true;
+        return Fail(command, EXPECTATION_FAILED,
+                    "expected no more analytics lines, found " + place + ": " +
+                        AnalyticsLineMatch::Describe(lines[mAnalyticsLinesChecked]));
+    }
+    const std::string expected = AnalyticsLineMatch::Describe(command.path, command.text, command.parameters);
+    if (lines.size() <= mAnalyticsLinesChecked)
+        return Fail(command, EXPECTATION_FAILED, "expected " + place + ": " + expected + ", found no such line");
+    const nlohmann::ordered_json& line = lines[mAnalyticsLinesChecked++];
+    const std::string mismatch = AnalyticsLineMatch::Mismatch(line, command.path, command.text, command.parameters);
+    if (mismatch.empty()) return true;
+    return Fail(command, EXPECTATION_FAILED,
+                "expected " + place + ": " + expected + ", found " + AnalyticsLineMatch::Describe(line) + " (" +
+                    mismatch + ")");
 }
 
 bool ScenarioRunner::RunDump(const ScenarioCommand& command) {

@@ -85,6 +85,7 @@ private:
     bool Fail(const ScenarioCommand& command, int code, const std::string& message);
     bool Missing(const ScenarioCommand& command, const Lookup& lookup);
     bool RunExpectLog(const ScenarioCommand& command);
+    bool RunExpectAnalytics(const ScenarioCommand& command);
     bool RunExpect(const ScenarioCommand& command);
     bool RunTap(const ScenarioCommand& command);
     bool RunType(const ScenarioCommand& command);
@@ -104,6 +105,8 @@ private:
     int mPictureWidth = 1080;
     int mPictureHeight = 1920;
     bool mQuit = false;
+    // Lines of the analytics file that expect-analytics has checked.
+    size_t mAnalyticsLinesChecked = 0;
 };
 
 }  // namespace Brickfold::Scripts

@@ -95,6 +95,7 @@ public:
         else if (name == "gm") ParseGm();
         else if (name == "expect") ParseExpect();
         else if (name == "expect-log") Set(Kind::ExpectLog).text = Quoted("the text of the debug line");
+        else if (name == "expect-analytics") ParseExpectAnalytics();
         else if (name == "dump") ParseDump();
         else if (name == "screenshot") ParseScreenshot();
         else throw LineError{"unknown command \"" + name + "\""};
@@ -125,6 +126,30 @@ private:
         const Token& token = Next(what);
         if (!token.quoted) throw LineError{std::string("expected ") + what + " in double quotes, found " + token.text};
         return token.text;
+    }
+
+    void ParseExpectAnalytics() {
+        const std::string service = Word("the service (firebase, adjust, facebook), end or skip");
+        if (service == "end") {
+            Set(Kind::ExpectAnalyticsEnd);
+            return;
+        }
+        if (service == "skip") {
+            const std::string text = Word("the number of lines to skip");
+            const std::optional<int64_t> count = ToInteger(text);
+            if (!count || *count < 0) throw LineError{"skip needs a whole number of lines, found " + text};
+            Set(Kind::SkipAnalytics).count = *count;
+            return;
+        }
+        Set(Kind::ExpectAnalytics).path = service;
+        mCommand.text = Word("the event's name");
+        while (HasMore()) {
+            const std::string parameter = Word("a parameter NAME=VALUE");
+            const size_t equals = parameter.find('=');
+            if (equals == std::string::npos || equals == 0)
+                throw LineError{"expected a parameter NAME=VALUE, found " + parameter};
+            mCommand.parameters.emplace_back(parameter.substr(0, equals), parameter.substr(equals + 1));
+        }
     }
 
     void ParseWait() {

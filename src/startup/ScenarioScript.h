@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Input.h"
@@ -32,6 +33,9 @@ struct ScenarioCommand {
         ExpectPixel,    // expect PATH pixel R,G,B[,A]: the colour drawn inside the element, beside its centre
         ExpectSeamless, // expect PATH seamless [WxH]: no seam line crosses the element's picture
         ExpectLog,      // expect-log "..."
+        ExpectAnalytics,     // expect-analytics SERVICE EVENT [NAME=VALUE ...]: the next analytics line
+        ExpectAnalyticsEnd,  // expect-analytics end: no analytics line after those checked
+        SkipAnalytics,       // expect-analytics skip N: passes over the next N analytics lines
         Dump,           // dump [PATH]
         Screenshot,     // screenshot FILE.png [WxH]
     };
@@ -50,6 +54,9 @@ struct ScenarioCommand {
     // is drawn at the size of the last screenshot).
     int width = 0;
     int height = 0;
+    // expect-analytics: the service (in path), the event (in text) and its
+    // parameters, in order; a value "*" stands for any value.
+    std::vector<std::pair<std::string, std::string>> parameters;
 };
 
 // A scenario script: one command a line; blank lines and everything from

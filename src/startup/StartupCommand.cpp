@@ -10,6 +10,7 @@
 #include "app/PoolManager.h"
 #include "content/AssetLoader.h"
 #include "engine/AssetStore.h"
+#include "services/GameLogManager.h"
 #include "startup/InitEntry.h"
 #include "startup/InitProxyCommand.h"
 #include "tables/TableManager.h"
@@ -26,6 +27,8 @@ void StartupCommand::LoadTables(std::function<void()> tableLoaded) { LoadTablesF
 void StartupCommand::LoadTablesFormBundle(std::function<void()> tableLoaded) {
     Orvane::TableManager::LoadTableFromBundle(TABLE_ASSET_PATH, std::move(tableLoaded));
 }
+
+void StartupCommand::GameLogInit() { Services::GameLogManager::Instance().Init(); }
 
 void StartupCommand::GameLogicInit() {
     if (auto* pools = Orvane::Pool::PoolManager::Instance()) pools->InitPool();
@@ -44,6 +47,7 @@ std::vector<std::string> StartupCommand::PresentAtlases(const std::vector<std::s
 }
 
 void StartupCommand::OnTablesLoaded() {
+    GameLogInit();
     GameLogicInit();
     Orvane::AssetLoader::PreloadSpriteAtlas(
         [] { GameFacade::Instance().SendNotification(NotiName::LOADING_PROGRESS_UPDATE, 1.0f); },

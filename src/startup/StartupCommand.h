@@ -12,7 +12,7 @@ namespace Brickfold::Scripts {
 // "start.up": the start-up from the player record to the loading page's
 // full progress. It sends "init.proxies", then hands InitEntry the action
 // that loads the configuration tables once the asset system is ready; when
-// the tables are in, the object pools are set up and the light-theme
+// the tables are in, the analytics manager, the object pools are set up and the light-theme
 // sprite atlases preloaded, and "loading.progress.update" reports 1.0.
 // Nothing reports failure: a table file or atlas that does not load leaves
 // its callback uncalled and the loading page never completes (an atlas
@@ -27,6 +27,8 @@ public:
     // Loads the table file asynchronously; tableLoaded runs once it is in.
     static void LoadTables(std::function<void()> tableLoaded);
     static void LoadTablesFormBundle(std::function<void()> tableLoaded);
+    // The analytics manager (after the player record is loaded).
+    static void GameLogInit();
     // The object pools.
     static void GameLogicInit();
 

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "app/GameFacade.h"
@@ -34,10 +35,21 @@ void UIManager::Init() {
     RegisterWindowHooks();
 }
 
+void UIManager::SetWindowReports(WindowReport opened, WindowReport closed) {
+    mOpenedReport = std::move(opened);
+    mClosedReport = std::move(closed);
+}
+
 void UIManager::RegisterWindowHooks() {
     UISystemEvent::RegisterAllUIEvent(UIEvent::OnInit, [](UIWindowBase* ui, const UIObjects&) {
         CreateMediator(ui);
         ui->NotchScreenAdpater();
+    });
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, [this](UIWindowBase* ui, const UIObjects&) {
+        if (mOpenedReport) mOpenedReport(ui->GetUIClassName());
+    });
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [this](UIWindowBase* ui, const UIObjects&) {
+        if (mClosedReport) mClosedReport(ui->GetUIClassName());
     });
     UISystemEvent::RegisterAllUIEvent(UIEvent::OnDestroy,
                                       [](UIWindowBase* ui, const UIObjects&) { RemoveMediator(ui); });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ public:
     // animation and list components, reads the template paths and hooks
     // window creation and destruction to their mediators.
     void Init() override;
+
+    // Where the window hooks report each window's key as it opens and as it
+    // closes (analytics); set before Init. Empty: nowhere.
+    using WindowReport = std::function<void(const std::string& uiClassName)>;
+    void SetWindowReports(WindowReport opened, WindowReport closed);
 
     // Opens the window of class T (creating it on first use) and returns it,
     // or null when it cannot be made (no template for it).
@@ -133,6 +139,8 @@ private:
     Engine::Subscription mLockTouchSubscription;
     std::deque<std::string> mFloatMessageQueue;
     bool mIsInit = false;
+    WindowReport mOpenedReport;
+    WindowReport mClosedReport;
 };
 
 }  // namespace Orvane::UI

@@ -53,7 +53,8 @@ def run(tessary, data, now, script, kill_after=None):
     """Runs one headless game; (return code, stderr). Killed with SIGKILL
     after kill_after seconds when it is still running then."""
     command = [tessary, "--headless", "--data-dir", data, "--now", now, "--script", script]
-    env = dict(os.environ, TZ="UTC")
+    # The game's analytics file stays in the round's folder, not the home.
+    env = dict(os.environ, TZ="UTC", XDG_STATE_HOME=os.path.join(data, "state"))
     with subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE) as game:
         if kill_after is not None:
             try:
