@@ -51,7 +51,22 @@ void AdjustManager::TrackEvent(const std::string& eventKey) {
     if (!settings.Has(key)) return;
     std::string token = settings.Get(key);
     if (token.empty()) return;
-    Engine::AnalyticsEvent event{eventKey, std::move(token), CallbackParameters(), 0};
+    SendOrHold({eventKey, std::move(token), CallbackParameters(), 0});
+}
+
+void AdjustManager::TrackAdRevenue(const AdRevenue& adRevenue) {
+    SendOrHold({AD_REVENUE_EVENT,
+                "",
+                {{"source", adRevenue.source},
+                 {"revenue", adRevenue.revenue},
+                 {"currency", adRevenue.currency},
+                 {"network", adRevenue.network},
+                 {"unit", adRevenue.unit},
+                 {"placement", adRevenue.placement}},
+                0});
+}
+
+void AdjustManager::SendOrHold(Engine::AnalyticsEvent event) {
     if (mStarted)
         Send(event);
     else

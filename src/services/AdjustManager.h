@@ -25,6 +25,21 @@ public:
     // event without a token sends nothing.
     void TrackEvent(const std::string& eventKey);
 
+    // One paid ad impression, as the ad wrapper reports it.
+    struct AdRevenue {
+        std::string source;  // the service's name for the mediation platform (a build setting)
+        double revenue = 0;
+        std::string currency = "USD";
+        std::string network;
+        std::string unit;
+        std::string placement;
+    };
+    // The event the service receives for it.
+    static constexpr const char* AD_REVENUE_EVENT = "ad_revenue";
+    // Reports an ad revenue record (held, like events, until the service
+    // has started).
+    void TrackAdRevenue(const AdRevenue& adRevenue);
+
     void SetService(std::shared_ptr<Engine::AnalyticsService> service);
     void ResetForTests();
 
@@ -33,6 +48,7 @@ private:
     AdjustManager();
 
     static Engine::AnalyticsParameters CallbackParameters();
+    void SendOrHold(Engine::AnalyticsEvent event);
     void Send(const Engine::AnalyticsEvent& event);
 
     std::shared_ptr<Engine::AnalyticsService> mService;

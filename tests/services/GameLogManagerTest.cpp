@@ -264,6 +264,17 @@ TEST_F(GameLogManagerTest, AttributionEventsCarryTheirTokenAndThePlayersCallback
                  S("version", "1.20.0")}));
 }
 
+TEST_F(GameLogManagerTest, AnAdRevenueRecordWaitsForTheAttributionServiceAndKeepsItsFieldsInOrder) {
+    AdjustManager::Instance().TrackAdRevenue({"house_mediation", 0.004, "USD", "house", "unit-1", "game_revive"});
+    EXPECT_TRUE(journal->empty());
+    AdjustManager::Instance().Init();
+    ASSERT_EQ(journal->size(), 1u);
+    EXPECT_EQ((*journal)[0].event.name, "ad_revenue");
+    EXPECT_EQ((*journal)[0].event.parameters,
+              P({S("source", "house_mediation"), F("revenue", 0.004), S("currency", "USD"), S("network", "house"),
+                 S("unit", "unit-1"), S("placement", "game_revive")}));
+}
+
 // The guide steps are sent once per installation: the guide log is kept
 // with the player record, so a later run sends nothing either.
 TEST_F(GameLogManagerTest, GuideStepsAreSentOncePerPlayerToEveryService) {

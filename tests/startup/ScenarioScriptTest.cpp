@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "startup/CommandLine.h"
@@ -47,6 +48,9 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
         {"expect CoreGameView/dailyBtn_Img sprite tex_daily_d", Kind::ExpectSprite, "CoreGameView/dailyBtn_Img",
          "tex_daily_d"},
         {R"(expect-log "当前词")", Kind::ExpectLog, "", "当前词"},
+        {"expect-analytics firebase ShowSetting", Kind::ExpectAnalytics, "firebase", "ShowSetting"},
+        {"expect-analytics end", Kind::ExpectAnalyticsEnd, "", ""},
+        {"expect-analytics skip 9", Kind::SkipAnalytics, "", ""},
         {"dump", Kind::Dump, "", ""},
         {"dump CoreGameView/leftTop", Kind::Dump, "CoreGameView/leftTop", ""},
         {"screenshot dark-mode.png", Kind::Screenshot, "", "dark-mode.png"},
@@ -66,6 +70,11 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
     EXPECT_EQ(ParseOne("key enter").key, Engine::Key::Enter);
     EXPECT_EQ(ParseOne("gm Win 3").count, 3);
     EXPECT_DOUBLE_EQ(ParseOne("now @1710496800").seconds, 1710496800.0);
+    EXPECT_EQ(ParseOne("expect-analytics skip 9").count, 9);
+    // Values keep their "=" and commas; "*" is kept as written.
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ParseOne("expect-analytics firebase X realWord=A,B eq=a=b userID=*").parameters,
+              (Parameters{{"realWord", "A,B"}, {"eq", "a=b"}, {"userID", "*"}}));
 
     const ScenarioCommand rgb = ParseOne("expect X/y color 0.5,0.25,1");
     EXPECT_EQ(rgb.kind, Kind::ExpectColor);
@@ -123,6 +132,12 @@ TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
         {"screenshot a.png 450x800 again", "unexpected \"again\""},
         {"expect X seamless -450x800", "WIDTHxHEIGHT"},
         {"expect-log nothing", "in double quotes"},
+        {"expect-analytics", "missing the service"},
+        {"expect-analytics firebase", "missing the event's name"},
+        {"expect-analytics firebase X =1", "NAME=VALUE"},
+        {"expect-analytics firebase X realWord", "NAME=VALUE"},
+        {"expect-analytics skip some", "skip needs a whole number"},
+        {"expect-analytics end now", "unexpected \"now\""},
         {R"(expect-log "a\b")", "backslash"},
     };
     for (const Case& c : cases) {
