@@ -12,6 +12,9 @@
 #                                   a platform backend: the one module that
 #                                   links the system libraries in LIBS; only
 #                                   executables link it, never another module
+#       [SERVICE]                    a backend of one platform service beside
+#                                    the platform that draws (tests that draw
+#                                    link only that one)
 #   tessary_static_library(TARGET)  one static library of every module
 #   tessary_module_tests()          tests/NAME/*.cpp -> test_NAME per module
 #   tessary_add_tool_library(LIB)   a tool's code, linked into test_tools
@@ -114,12 +117,15 @@ function(tessary_module_objects name out_var)
 endfunction()
 
 function(tessary_backend name)
-  tessary_module(${name} ${ARGN} PLATFORM_TESTS)
+  cmake_parse_arguments(B "SERVICE" "" "" ${ARGN})
+  tessary_module(${name} ${B_UNPARSED_ARGUMENTS} PLATFORM_TESTS)
   get_property(modules GLOBAL PROPERTY TESSARY_MODULES)
   list(REMOVE_ITEM modules ${name})
   set_property(GLOBAL PROPERTY TESSARY_MODULES ${modules})
   set_property(GLOBAL APPEND PROPERTY TESSARY_BACKENDS ${name})
-  set_property(GLOBAL PROPERTY TESSARY_PLATFORM ${name})
+  if(NOT B_SERVICE)
+    set_property(GLOBAL PROPERTY TESSARY_PLATFORM ${name})
+  endif()
 endfunction()
 
 function(tessary_static_library target)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DesktopNotifier.h"
+#include "engine/dbus/DbusNotifier.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "startup/CommandLine.h"
 #include "startup/HeadlessGame.h"
@@ -14,6 +16,7 @@
 
 int main(int argc, char** argv) {
     Engine::SdlPlatform::Install();
+    Engine::DesktopNotifier::Install(&Engine::DbusNotifier::Shared());
     using Brickfold::Scripts::CommandLine;
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;

@@ -29,6 +29,9 @@ public:
     static constexpr const char* FACEBOOK_APP_ID = "facebook.app.id";
     // "off" keeps the desktop from writing its analytics file.
     static constexpr const char* ANALYTICS_FILE = "analytics.file";
+    static constexpr const char* NOTIFICATION_CHANNEL_ID = "notification.channel.id";
+    static constexpr const char* NOTIFICATION_CHANNEL_NAME = "notification.channel.name";
+    static constexpr const char* NOTIFICATION_CHANNEL_DESCRIPTION = "notification.channel.description";
 
     // The settings of the build, read from the asset store on first use.
     static const BuildSettings& Main();

@@ -7,6 +7,7 @@
 #include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
 #include "services/GameLogManager.h"
+#include "services/NativeManager.h"
 
 namespace OrvaneGame {
 
@@ -26,6 +27,11 @@ void GameWorld::ResetState() {
     Services::FacebookManager::Instance().ResetForTests();
     Services::GameLogManager::Instance().ResetForTests();
     GameManager::Instance().ResetForTests();
+    // The reminder service reads its schedule from the data folder of the
+    // next world, and nothing of this one hears its taps.
+    Services::NativeManager& native = Services::NativeManager::Instance();
+    native.SetNotificationService(nullptr);
+    native.SetOnLaunchFromNotification({});
 }
 
 }  // namespace OrvaneGame

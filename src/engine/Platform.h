@@ -57,6 +57,12 @@ public:
     virtual bool OpenURL(const std::string& url, std::string* error) = 0;
     // The name of the system the game runs on ("Linux", "Android").
     virtual std::string GetPlatformName() const = 0;
+    // Brings the game's window to the front, restored when it was
+    // minimised (the player clicked one of its notifications); the base and
+    // runs without a window do nothing.
+    virtual void RaiseWindow() {}
+    // The Android API level (SDK_INT); -1 on other systems.
+    virtual int GetAndroidApiLevel() const { return -1; }
 
     static Platform& Current();
     // Installs platform for the rest of the process (null: the null

@@ -1,27 +1,108 @@
 #include "services/NativeManager.h"
 
 #include <algorithm>
+#include <ctime>
+#include <numeric>
+#include <random>
 
+#include "app/ConstDefine.h"
 #include "app/GlobalInfo.h"
 #include "app/LogManager.h"
 #include "app/TimeTool.h"
 #include "content/BuildSettings.h"
+#include "engine/DesktopNotificationService.h"
 #include "engine/Platform.h"
 #include "player/UserProxy.h"
 #include "services/DesktopShareService.h"
 #include "services/MailLink.h"
+#include "tables/I18N.h"
 
 namespace Brickfold::Scripts::Services {
 
 using Orvane::LogManager;
 using Orvane::TimeTool;
 
-void NativeManager::AddLocalNoti() { LogManager::Log("NativeManager: no reminder service in this build, nothing scheduled"); }
+void NativeManager::SetNotificationService(std::unique_ptr<Engine::NotificationService> service) {
+    mNotificationService = std::move(service);
+    if (mNotificationService == nullptr) return;
+    mNotificationService->SetOnOpened([this] {
+        if (mOnLaunchFromNotification) mOnLaunchFromNotification();
+    });
+}
 
-void NativeManager::RemoveLocalNoti() {}
+Engine::NotificationService& NativeManager::GetNotificationService() {
+    if (mNotificationService == nullptr) SetNotificationService(std::make_unique<Engine::DesktopNotificationService>());
+    return *mNotificationService;
+}
+
+void NativeManager::SetOnLaunchFromNotification(std::function<void()> launched) {
+    mOnLaunchFromNotification = std::move(launched);
+}
+
+bool NativeManager::AreNotificationsEnabled() { return GetNotificationService().AreNotificationsEnabled(); }
+
+Engine::NotificationService::Channel NativeManager::NotificationChannel() {
+    const BuildSettings& settings = BuildSettings::Main();
+    return {settings.Get(BuildSettings::NOTIFICATION_CHANNEL_ID), settings.Get(BuildSettings::NOTIFICATION_CHANNEL_NAME),
+            settings.Get(BuildSettings::NOTIFICATION_CHANNEL_DESCRIPTION)};
+}
+
+int64_t NativeManager::NotiFireTime(int64_t now, int dayOffset, int hour) {
+    const TimeTool::DateTime today = TimeTool::UnixTimeStampToDateTime(now);
+    std::tm local{};
+    local.tm_year = today.Year - 1900;
+    local.tm_mon = today.Month - 1;
+    local.tm_mday = today.Day + dayOffset;
+    local.tm_hour = hour;
+    local.tm_isdst = -1;  // the zone decides for that day
+    return static_cast<int64_t>(std::mktime(&local));
+}
+
+void NativeManager::AddSingleNoti(int64_t fireTime, int contentID,
+                                  std::vector<Engine::NotificationService::Notification>& batch) {
+    const std::string number = std::to_string(contentID);
+    batch.push_back({fireTime, Orvane::I18N::T(NOTI_TITLE_KEY + number), Orvane::I18N::T(NOTI_DES_KEY + number)});
+}
+
+void NativeManager::AddLocalNoti() {
+    RemoveLocalNoti();
+    Engine::NotificationService& service = GetNotificationService();
+    const Engine::NotificationService::Channel channel = NotificationChannel();
+    service.RegisterChannel(channel);
+
+    std::vector<int> contents(ConstDefine::LOCAL_NOTI_CONTENT_COUNT);
+    std::iota(contents.begin(), contents.end(), 1);
+    std::mt19937 random(std::random_device{}());
+    size_t next = contents.size();
+    const int64_t now = TimeTool::GetCurTimeStamp();
+    std::vector<Engine::NotificationService::Notification> batch;
+    for (int day = 1; day <= NOTI_DAYS; ++day) {
+        for (int hour : NOTI_HOURS) {
+            if (next == contents.size()) {
+                std::shuffle(contents.begin(), contents.end(), random);
+                next = 0;
+            }
+            AddSingleNoti(NotiFireTime(now, day, hour), contents[next++], batch);
+        }
+    }
+    service.Schedule(batch, channel.id);
+    LogManager::Log("NativeManager: ", batch.size(), " reminders scheduled");
+}
+
+void NativeManager::RemoveLocalNoti() { GetNotificationService().CancelAll(); }
+
+int NativeManager::GetAndroidAPILevel() const { return Engine::Platform::Current().GetAndroidApiLevel(); }
 
 void NativeManager::RequestNotificationPermissionOnAndroid13() {
-    LogManager::Log("NativeManager: no notification service in this build, no permission asked");
+    // Older systems grant notifications without asking.
+    if (GetAndroidAPILevel() < PERMISSION_API_LEVEL) return;
+    GetNotificationService().RequestPermission([](bool granted) {
+        LogManager::Log(NOTIFICATION_PERMISSION, granted ? " has been granted..." : " has denied...");
+    });
+}
+
+bool NativeManager::CheckAppLaunchFromNotification() {
+    return GetNotificationService().WasOpenedFromNotification();
 }
 
 namespace {

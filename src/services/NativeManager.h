@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Singleton.h"
+#include "engine/NotificationService.h"
 #include "services/ShareService.h"
 
 namespace Brickfold::Scripts::Services {
@@ -12,10 +15,16 @@ namespace Brickfold::Scripts::Services {
 // The game's bridge to the device: reminder notifications, the notification
 // permission and the share sheet. Shares go through a ShareService (on the
 // desktop DesktopShareService: a PNG in the pictures folder and the text on
-// the clipboard); a phone installs its share sheet in its place. The
-// support mail goes through the platform's link opener. The services this
-// build lacks (reminders, the permission) write one debug line saying what
-// a device would have done.
+// the clipboard); a phone installs its share sheet in its place. Reminders
+// go through an Engine::NotificationService (on the desktop
+// Engine::DesktopNotificationService, popups the running game shows while
+// it is away); a phone installs its notification service. The support mail
+// goes through the platform's link opener.
+//
+// While the game is in the background it has 60 reminders pending: one at
+// 9:00, 12:00, 17:00 and 20:00 local time on each of the next 15 days,
+// none today, each with one of the 20 reminder texts (UI_PUSH_TITLE<n>,
+// UI_PUSH_DES<n>), every text three times, in shuffled rounds of twenty.
 //
 // The share texts end in the links of the build settings (never literals
 // in code); the share title is SHARE_TITLE.
@@ -47,15 +56,44 @@ public:
     void SetShareService(std::unique_ptr<ShareService> service);
     ShareService& GetShareService();
 
-    // Whether the player allows notifications; false without a
+    // Reminders: the days ahead that get them, their hours, and the texts.
+    static constexpr int NOTI_DAYS = 15;
+    static constexpr int NOTI_HOURS[] = {9, 12, 17, 20};
+    static constexpr const char* NOTI_TITLE_KEY = "UI_PUSH_TITLE";
+    static constexpr const char* NOTI_DES_KEY = "UI_PUSH_DES";
+    static constexpr const char* NOTIFICATION_PERMISSION = "android.permission.POST_NOTIFICATIONS";
+    // The first API level that asks for the notification permission.
+    static constexpr int PERMISSION_API_LEVEL = 33;
+
+    // Replaces the notification service (a platform's, a test's fake); null
+    // goes back to the desktop one.
+    void SetNotificationService(std::unique_ptr<Engine::NotificationService> service);
+    Engine::NotificationService& GetNotificationService();
+    // Called when a tap on a reminder brings the running game back.
+    void SetOnLaunchFromNotification(std::function<void()> launched);
+
+    // Whether the player allows notifications; false without a reachable
     // notification service.
-    bool AreNotificationsEnabled() const { return false; }
-    // Schedules the reminders while the game is away (the pause handler).
+    bool AreNotificationsEnabled();
+    // Schedules the reminders while the game is away (the pause handler):
+    // cancels those pending first, so there are never more than 60.
     void AddLocalNoti();
-    // Cancels them when the game comes back (the resume handler).
+    // Cancels them when the game comes back (the resume handler), those
+    // shown too.
     void RemoveLocalNoti();
-    // Asks the player to allow notifications (after a win).
+    // Asks the player to allow notifications (after a win); only systems
+    // from PERMISSION_API_LEVEL on ask, the answer is only logged.
     void RequestNotificationPermissionOnAndroid13();
+    // The Android API level; -1 on other systems.
+    int GetAndroidAPILevel() const;
+    // Whether a tap on a reminder opened the game.
+    bool CheckAppLaunchFromNotification();
+    // The app icon's badge: there is none to clear.
+    void ClearBadgeIconNum() {}
+
+    // The local time that is dayOffset days after the local date of now, at
+    // hour:00 (the clock's hour on that day, whatever daylight saving does).
+    static int64_t NotiFireTime(int64_t now, int dayOffset, int hour);
     // Shares a finished practice game: guessCountInfo is its emoji grid,
     // texture2D its picture; done runs when the share is over.
     void WinShare(const std::string& guessCountInfo, std::shared_ptr<const Engine::Texture> texture2D,
@@ -89,8 +127,14 @@ private:
     NativeManager() = default;
 
     void Share(std::string text, std::shared_ptr<const Engine::Texture> picture, const ShareService::Done& done);
+    // One reminder at fireTime with the texts of contentID, added to batch.
+    static void AddSingleNoti(int64_t fireTime, int contentID,
+                              std::vector<Engine::NotificationService::Notification>& batch);
+    static Engine::NotificationService::Channel NotificationChannel();
 
     std::unique_ptr<ShareService> mShareService;
+    std::unique_ptr<Engine::NotificationService> mNotificationService;
+    std::function<void()> mOnLaunchFromNotification;
     bool mIsSharing = false;
 };
 

@@ -14,8 +14,10 @@
 #include "player/UserProxy.h"
 #include "services/AdjustManager.h"
 #include "services/GameLogManager.h"
+#include "services/NativeManager.h"
 #include "services/RateController.h"
 #include "startup/StageLoader.h"
+#include "ui/CustomParam.h"
 #include "ui/UIManager.h"
 
 namespace Brickfold::Scripts {
@@ -71,7 +73,18 @@ void GameEntry::StartFirstGame() {
         proxy->SetFirstEnterGame(false);
         if (auto* ui = Orvane::UI::UIManager::Instance()) ui->OpenUIWindow<Orvane::UI::GameGuide>({}, false);
     }
+    Services::NativeManager& native = Services::NativeManager::Instance();
+    if (native.AreNotificationsEnabled()) MarkLaunchFromNotification(native.CheckAppLaunchFromNotification());
+    // A reminder tapped while the game runs in the background brings it back
+    // as a launch from a notification would.
+    native.SetOnLaunchFromNotification([] { MarkLaunchFromNotification(true); });
+    native.ClearBadgeIconNum();
     mGameStarted = true;
+}
+
+void GameEntry::MarkLaunchFromNotification(bool fromNotification) {
+    if (auto* param = Orvane::UI::CustomParam::Instance()) param->fromNotificationClickLaunch = fromNotification;
+    if (fromNotification) Orvane::LogManager::Log("GameEntry: opened from a reminder");
 }
 
 }  // namespace Brickfold::Scripts

@@ -35,6 +35,8 @@ private:
     void InitManagers();
     void OpenGameScreen();
     void StartFirstGame();
+    // The launch parameter of the screen: whether a reminder opened the game.
+    static void MarkLaunchFromNotification(bool fromNotification);
 
     Engine::Subscription mSceneLoaded;
     bool mGameStarted = false;

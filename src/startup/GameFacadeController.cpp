@@ -103,7 +103,9 @@ void GameFacadeController::OnApplicationPause() {
 
 void GameFacadeController::OnApplicationResume() {
     Ads::GameAdsManager::Instance().SetIsRvPlayed(false);
-    NativeManager::Instance().RemoveLocalNoti();
+    NativeManager& native = NativeManager::Instance();
+    native.SetIsSharing(false);
+    native.RemoveLocalNoti();
 }
 
 void GameFacadeController::ResetForTests() {

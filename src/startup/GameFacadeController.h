@@ -13,11 +13,13 @@ class LoadingPage;
 //   quit (once): a finished normal game (Win or Lose) has its save cleared;
 //                the revenue record is saved; then every scene-object
 //                singleton ends (MonoSingletonBase::ApplicationQuit).
-//   pause:       a normal daily game checks whether its save is from an
+//   pause:       the reminders are scheduled when the player lets the game
+//                remind them (PopNoti) and notifications are enabled; a
+//                normal daily game checks whether its save is from an
 //                earlier day; a finished normal game of any other mode has
 //                its save cleared; the revenue record is saved.
-//   resume:      nothing yet (the ad and reminder marks it clears belong to
-//                parts the game does not have).
+//   resume:      the rewarded-ad mark and the sharing mark are cleared and
+//                the reminders cancelled.
 class GameFacadeController {
 public:
     GameFacadeController() = delete;

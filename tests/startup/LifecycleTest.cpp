@@ -7,7 +7,9 @@
 #include "app/WordPosData.h"
 #include "engine/Application.h"
 #include "player/UserProxy.h"
+#include "services/NativeManager.h"
 #include "startup/InitProxyCommand.h"
+#include "support/FakeNotificationService.h"
 
 namespace StartupTest {
 namespace {
@@ -110,6 +112,29 @@ TEST_F(LifecycleTest, QuitAfterAFinishedGameClearsItsSave) {
     SaveBoth();
     Play(GameType::Normal, GameMode::Daily, GameState::Lose);
     EXPECT_EQ(SavesAfter([] { Engine::Application::Main().Quit(); }), std::make_pair(false, true));
+}
+
+TEST_F(LifecycleTest, RemindersWaitWhileTheGameIsAwayWhenThePlayerAllowsThem) {
+    using Brickfold::Scripts::Services::NativeManager;
+    struct Case {
+        bool popNoti;
+        bool enabled;
+        size_t pendingWhileAway;
+    };
+    for (const Case& c : {Case{true, true, 60}, Case{false, true, 0}, Case{true, false, 0}}) {
+        auto owned = std::make_unique<TestSupport::FakeNotificationService>();
+        TestSupport::FakeNotificationService& fake = *owned;
+        NativeManager::Instance().SetNotificationService(std::move(owned));
+        fake.enabled = c.enabled;
+        Brickfold::Scripts::GetUserProxy()->SetPopNoti(c.popNoti);
+        NativeManager::Instance().SetIsSharing(true);
+
+        Engine::Application::Main().Pause();
+        EXPECT_EQ(fake.pending.size(), c.pendingWhileAway) << c.popNoti << c.enabled;
+        Engine::Application::Main().Resume();
+        EXPECT_TRUE(fake.pending.empty());
+        EXPECT_FALSE(NativeManager::Instance().IsSharing()) << "coming back ends a share";
+    }
 }
 
 }  // namespace

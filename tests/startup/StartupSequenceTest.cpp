@@ -12,8 +12,11 @@
 #include "engine/GameObject.h"
 #include "engine/TweenManager.h"
 #include "player/UserProxy.h"
+#include "services/NativeManager.h"
 #include "startup/LoadingPage.h"
 #include "startup/LoadingPageMediator.h"
+#include "support/FakeNotificationService.h"
+#include "ui/CustomParam.h"
 
 namespace StartupTest {
 namespace {
@@ -92,6 +95,29 @@ TEST_F(StartupSequenceTest, LaterStartsShowNoGuide) {
     ASSERT_TRUE(StartUp()) << log.All();
     EXPECT_EQ(Orvane::UI::UIManager::Instance()->GetUI<Orvane::UI::GameGuide>(), nullptr);
     EXPECT_FALSE(Brickfold::Scripts::GetUserProxy()->GetFirstEnterGame());
+}
+
+TEST_F(StartupSequenceTest, ALaunchFromAReminderIsNotedWhenNotificationsAreEnabled) {
+    using Brickfold::Scripts::Services::NativeManager;
+    struct Case {
+        bool enabled;
+        bool opened;
+        bool noted;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        Restart();
+        auto owned = std::make_unique<TestSupport::FakeNotificationService>();
+        TestSupport::FakeNotificationService& fake = *owned;
+        NativeManager::Instance().SetNotificationService(std::move(owned));
+        fake.enabled = c.enabled;
+        fake.opened = c.opened;
+        ASSERT_TRUE(StartUp()) << log.All();
+        EXPECT_EQ(Orvane::UI::CustomParam::Instance()->fromNotificationClickLaunch, c.noted)
+            << c.enabled << c.opened;
+        // A tap on a reminder while the game is away counts the same.
+        fake.Tap();
+        EXPECT_TRUE(Orvane::UI::CustomParam::Instance()->fromNotificationClickLaunch);
+    }
 }
 
 TEST_F(StartupSequenceTest, ThemeFollowsTheColourSettings) {

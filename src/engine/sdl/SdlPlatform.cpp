@@ -114,4 +114,12 @@ bool SdlPlatform::OpenURL(const std::string& url, std::string* error) {
 
 std::string SdlPlatform::GetPlatformName() const { return SDL_GetPlatform(); }
 
+void SdlPlatform::RaiseWindow() {
+    SdlWindow* window = SdlWindow::Current();
+    if (window == nullptr) return;
+    if ((SDL_GetWindowFlags(window->GetSdlWindow()) & SDL_WINDOW_MINIMIZED) != 0)
+        SDL_RestoreWindow(window->GetSdlWindow());
+    SDL_RaiseWindow(window->GetSdlWindow());
+}
+
 }  // namespace Engine

@@ -29,6 +29,7 @@ public:
     // a build setting, which is never logged).
     bool OpenURL(const std::string& url, std::string* error) override;
     std::string GetPlatformName() const override;
+    void RaiseWindow() override;
 
 private:
     SdlPlatform() = default;
