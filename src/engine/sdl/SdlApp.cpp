@@ -174,8 +174,11 @@ int SdlApp::Run() {
         pacer.CatchUp(woke);
         for (const SDL_Event& e : events) {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) state.minimized = true;
+            // A window raised by the game itself (a click on a reminder) may
+            // come back without a restore event; one with the focus is back.
             if (e.type == SDL_WINDOWEVENT &&
-                (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
                 state.minimized = false;
             switch (translator.Apply(e)) {
                 case SdlEventTranslator::Outcome::Ignored: break;
