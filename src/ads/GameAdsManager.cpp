@@ -18,4 +18,17 @@ bool GameAdsManager::ShowRvAds(const std::string& pos) {
     return false;
 }
 
+void GameAdsManager::SetPositionReward(const std::string& pos, std::function<void()> reward) {
+    mPositionRewards[pos] = std::move(reward);
+}
+
+bool GameAdsManager::GrantPositionReward(const std::string& pos) {
+    auto it = mPositionRewards.find(pos);
+    if (it == mPositionRewards.end() || !it->second) return false;
+    // A copy: the reward may install rewards itself.
+    std::function<void()> reward = it->second;
+    reward();
+    return true;
+}
+
 }  // namespace Brickfold::Scripts::Ads

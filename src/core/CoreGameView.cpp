@@ -209,10 +209,25 @@ void CoreGameView::RefreshEventElements() {
     const auto* player = Player();
     if (events.HasCurEvent() && player != nullptr && player->GetEventOpenWinCount() > 2) {
         SetActive(eventEntry, !eventGame);
+        ShowEventEntryIcon(events.GetEventEntryIcon());
         SetActive(theme, eventGame);
         if (eventInfo != nullptr) eventInfo->SetText(events.GetEventInfo());
     }
     if (!events.PopEventEndView()) events.PopEventStartView();
+}
+
+// The running event's own entry picture for the theme, when there is one;
+// otherwise the yellow "Event" button of the template.
+void CoreGameView::ShowEventEntryIcon(Engine::SpritePtr icon) {
+    if (eventEntry == nullptr || icon == nullptr) return;
+    Engine::GameObject* entry = eventEntry->GetGameObject();
+    if (auto* image = entry->GetComponent<Engine::Image>()) {
+        image->SetSprite(std::move(icon));
+        image->type = Engine::Image::Type::Simple;
+        image->preserveAspect = true;
+        image->color = Engine::Color::White();
+    }
+    if (Engine::GameObject* label = entry->Find("label")) label->SetActive(false);
 }
 
 void CoreGameView::RefreshRedTips() {

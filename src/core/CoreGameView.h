@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Sprite.h"
+
 #include <string>
 #include <vector>
 
@@ -149,6 +151,7 @@ private:
     void AdaptToTallScreen();
     void HandOverKeyboardAndRows();
     void RefreshEventElements();
+    void ShowEventEntryIcon(Engine::SpritePtr icon);
     void PaintModeButton(Engine::Image* image, Engine::Text* text, bool selected);
     void ApplyThemeColors();
     void ApplyThemeIcons();

@@ -99,6 +99,7 @@ GameManager::GameManager() = default;
 void GameManager::OnSingletonCreate() {
     SaveManager::Instance().SetRunningGameSource(this);
     GameLogManager::Instance().SetGameSource(this);
+    EventActivityManager::Instance().SetRunningGameSource(this);
 }
 
 void GameManager::Init() {
@@ -627,6 +628,7 @@ void GameManager::ResetForTests() {
     mDailyPuzzleTimeStamp = 0;
     SaveManager::Instance().SetRunningGameSource(this);
     GameLogManager::Instance().SetGameSource(this);
+    EventActivityManager::Instance().SetRunningGameSource(this);
 }
 
 }  // namespace OrvaneGame

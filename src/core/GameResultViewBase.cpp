@@ -13,10 +13,10 @@
 
 namespace Orvane::UI {
 
-GameResultViewBase::GameResultViewBase() {
+GameResultViewBase::GameResultViewBase(const char* nextButtonPath) {
     uiType = UIType::PopUp;
     BindElement(bg, "uiRoot/bg");
-    BindElement(nextWordBtn, "uiRoot/nextWordBtn");
+    BindElement(nextWordBtn, nextButtonPath);
     Engine::Image** plates[] = {&leftTopImage, &rightTopImage, &leftBottomImage, &rightBottomImage};
     Engine::Text** numbers[] = {&leftTopNumText, &rightTopNumText, &leftBottomNumText, &rightBottomNumText};
     for (size_t i = 0; i < std::size(BOARD_NAMES); ++i) {

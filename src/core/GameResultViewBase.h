@@ -48,7 +48,9 @@ public:
     std::vector<Engine::Text*> NumTexts() const;
 
 protected:
-    GameResultViewBase();
+    // nextButtonPath: the button that goes on ("uiRoot/nextWordBtn" in the
+    // normal game's windows).
+    explicit GameResultViewBase(const char* nextButtonPath = "uiRoot/nextWordBtn");
 
     // Each board's guess count and its plate, solved or not, from the game
     // that just ended.

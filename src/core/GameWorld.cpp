@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "engine/Scene.h"
+#include "events/CardMapManager.h"
+#include "events/EventActivityManager.h"
 #include "player/PlayerWorld.h"
 #include "services/AdjustManager.h"
 #include "services/FacebookManager.h"
@@ -21,6 +23,8 @@ void GameWorld::ResetState() {
     // sources; the game's own reset registers itself as that source again,
     // so it comes last.
     PlayerWorld::ResetState();
+    EventActivityManager::Instance().ResetForTests();
+    CardMapManager::Instance().ResetForTests();
     namespace Services = Brickfold::Scripts::Services;
     Services::FirebaseManager::Instance().ResetForTests();
     Services::AdjustManager::Instance().ResetForTests();

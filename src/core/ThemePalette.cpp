@@ -115,6 +115,18 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::StatisticsShareButton, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.49f, 0.67f, 0.33f},
                                                            Color{0.94f, 0.41f, 0.2f}, Color{0.94f, 0.41f, 0.2f})},
     {ColorRole::StatisticsPanel, ByShade(Color{0.92f, 0.95f, 0.99f}, Color{0.24f, 0.24f, 0.36f})},
+    {ColorRole::EventMapBackground, ByShade(WHITE, Color{0.08f, 0.08f, 0.08f})},
+    {ColorRole::EventMapText, ByShade(BLACK, Color{0.39f, 0.39f, 0.44f})},
+    {ColorRole::EventMapTimer, ByShade(Color{0.48f, 0.5f, 0.56f}, Color{0.39f, 0.39f, 0.44f})},
+    {ColorRole::EventMapClose, ByShade(Color{0.25f, 0.53f, 0.94f}, Color{0.39f, 0.39f, 0.44f})},
+    {ColorRole::EventPlayButton, Same(Color{0.25f, 0.53f, 0.93f})},
+    {ColorRole::EventPlayButtonRv, Same(Color{0.98f, 0.74f, 0.1f})},
+    {ColorRole::EventCardPlaceholder, ByShade(Color{0.86f, 0.9f, 0.97f}, Color{0.2f, 0.22f, 0.3f})},
+    // A row is a light plate in both themes, under the black name.
+    {ColorRole::AwardsRow, Same(Color{0.94f, 0.95f, 0.98f})},
+    // The row's name is black on its light plate in both themes.
+    {ColorRole::AwardsName, Same(BLACK)},
+    {ColorRole::AwardsDate, ByShade(Color{0.47058824f, 0.49411765f, 0.56078434f}, Color{0.45882353f, 0.25490198f, 0.45882353f})},
 };
 
 constexpr SpriteRow SPRITES[] = {

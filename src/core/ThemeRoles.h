@@ -63,8 +63,19 @@ enum class ColorRole {
     StatisticsLabel,
     StatisticsShareButton,
     StatisticsPanel,
+    // The event map and the event dialogs.
+    EventMapBackground,
+    EventMapText,      // title and progress
+    EventMapTimer,
+    EventMapClose,
+    EventPlayButton,
+    EventPlayButtonRv,  // a lost level: the play button asks for an ad
+    EventCardPlaceholder,  // a card or row whose picture is missing
+    AwardsRow,
+    AwardsName,
+    AwardsDate,
 };
-inline constexpr size_t COLOR_ROLE_COUNT = static_cast<size_t>(ColorRole::StatisticsPanel) + 1;
+inline constexpr size_t COLOR_ROLE_COUNT = static_cast<size_t>(ColorRole::AwardsDate) + 1;
 
 // What a sprite of the game atlas is for. Themed sprites come in a light and
 // a dark version (names ending in "_l" and "_d"); some also differ in

@@ -7,6 +7,9 @@
 #include "core/CoreGameView.h"
 #include "core/GameGuide.h"
 #include "core/GameManager.h"
+#include "events/CardMapManager.h"
+#include "events/EventActivityManager.h"
+#include "events/ui/EventLevelRestart.h"
 #include "core/WordManager.h"
 #include "engine/Scheduler.h"
 #include "engine/TweenManager.h"
@@ -52,6 +55,9 @@ void GameEntry::InitManagers() {
     OrvaneGame::GameManager::Instance().Init();
     OrvaneGame::SaveManager::Instance().Init();
     Services::RateController::Instance().Init();
+    OrvaneGame::EventActivityManager::Instance().Init();
+    OrvaneGame::CardMapManager::Instance().Init();
+    Orvane::UI::EventLevelRestart::RegisterAdRewards();
     Services::AdjustManager::Instance().Init();
     if (auto* ui = Orvane::UI::UIManager::Instance()) {
         Services::GameLogManager& log = Services::GameLogManager::Instance();

@@ -6,7 +6,11 @@
 #include "content/BrickfoldConst.h"
 #include "content/ScriptableObjectManager.h"
 #include "content/UIAssetPathConfig.h"
+#include "engine/AssetStore.h"
 #include "engine/GameObject.h"
+#include "engine/ImageDecoder.h"
+#include "engine/TextAsset.h"
+#include "engine/Platform.h"
 #include "engine/Image.h"
 #include "engine/OrvaneLog.h"
 
@@ -108,6 +112,42 @@ void UIHelper::RecycleUIWindow(Engine::GameObject* go) { Engine::GameObject::Des
 void UIHelper::Clear() {
     mUIPaths.clear();
     SkinModeSource() = nullptr;
+    CardCache().clear();
 }
+
+std::map<std::string, Engine::SpritePtr>& UIHelper::CardCache() {
+    static std::map<std::string, Engine::SpritePtr> cache;
+    return cache;
+}
+
+Engine::SpritePtr UIHelper::GetEventCardImage(const std::string& cardName) {
+    auto& cache = CardCache();
+    if (auto it = cache.find(cardName); it != cache.end()) return it->second;
+    // A miss is cached too: the card draws its plain colour and the log
+    // names the missing picture once.
+    Engine::SpritePtr& entry = cache[cardName];
+    const std::string path = std::string(EVENT_CARD_FOLDER) + cardName + ".bytes";
+    std::string error;
+    auto bytes = std::dynamic_pointer_cast<Engine::TextAsset>(
+        Engine::AssetStore::Main().Load(path, Engine::AssetKind::Text, &error));
+    if (!bytes) {
+        OrvaneLog::LogWarning("UIHelper: no card picture ", path, " (", error, "); the card shows its colour");
+        return entry;
+    }
+    std::shared_ptr<Engine::Texture> texture =
+        Engine::Platform::Current().GetImageDecoder().Decode(bytes->GetBytes(), path, error);
+    if (!texture) {
+        OrvaneLog::LogWarning("UIHelper: the card picture ", path, " is not a picture (", error, ")");
+        return entry;
+    }
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->name = cardName;
+    sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    sprite->texture = std::move(texture);
+    entry = std::move(sprite);
+    return entry;
+}
+
+Engine::SpritePtr UIHelper::GetEventCardTinyImage(const std::string& cardName) { return GetEventCardImage(cardName); }
 
 }  // namespace Orvane::UI

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sprite.h"
 #include "ui/SkinMode.h"
 
 namespace Engine {
@@ -42,12 +43,21 @@ public:
 
     static void RecycleUIWindow(Engine::GameObject* go);
 
+    // An event card's picture, decoded from the image bytes of
+    // "Assets/Game/GameRes/Textures/Cards/<cardName>.bytes" and kept for the
+    // run; null (logged once per name) when the file is missing or not a
+    // picture. The small variant shares the cache: the renderer scales.
+    static Engine::SpritePtr GetEventCardImage(const std::string& cardName);
+    static Engine::SpritePtr GetEventCardTinyImage(const std::string& cardName);
+    static constexpr const char* EVENT_CARD_FOLDER = "Assets/Game/GameRes/Textures/Cards/";
+
     // Forgets the paths and the theme source. UIWorld calls it as a world
     // ends.
     static void Clear();
 
 private:
     static std::function<SkinMode()>& SkinModeSource();
+    static std::map<std::string, Engine::SpritePtr>& CardCache();
 };
 
 }  // namespace Orvane::UI

@@ -14,5 +14,8 @@ inline constexpr const char* LEVEL_VIEW = "Orvane.UI.LevelView";
 inline constexpr const char* EVENT_GAME_WIN_VIEW = "Orvane.UI.EventGameWinView";
 inline constexpr const char* EVENT_GAME_LOSE_VIEW = "Orvane.UI.EventGameLoseView";
 inline constexpr const char* AWARDS_VIEW = "Orvane.UI.AwardsView";
+inline constexpr const char* EVENT_START_VIEW = "Orvane.UI.EventStartView";
+inline constexpr const char* EVENT_END_VIEW = "Orvane.UI.EventEndView";
+inline constexpr const char* EVENT_HELP_VIEW = "Orvane.UI.EventHelpView";
 
 }  // namespace Orvane::UI::WindowKeys

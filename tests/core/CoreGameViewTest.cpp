@@ -318,7 +318,9 @@ TEST_F(CoreGameViewTest, WindowsWithoutATemplateOpenNothingAndSaySo) {
     Orvane::UI::CoreGameViewMediator mediator(screen);
     mediator.OnEventEntryClick();
     mediator.OnBackLevelClick();
-    EXPECT_EQ(log.Count({"Orvane.UI.LevelView has no window template yet"}), 2u);
+    // The event screens stand above the game: here the map's template
+    // names a window this module does not have.
+    EXPECT_EQ(log.Count({"holds no window for Orvane.UI.LevelView"}), 2u);
     EXPECT_EQ(ui->GetUI<CoreGameView>(), screen);
     EXPECT_EQ(Game().GetAnwsers(), answers);
 }

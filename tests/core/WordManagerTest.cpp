@@ -15,6 +15,7 @@
 #include "app/GameFacade.h"
 #include "core/GameWorld.h"
 #include "core/WordManager.h"
+#include "events/CardMapManager.h"
 #include "engine/AssetStore.h"
 #include "engine/Clock.h"
 #include "engine/SaveStore.h"
@@ -440,12 +441,14 @@ TEST_F(WordManagerTest, NewPlayersGetALogLineForWordsWithFewLetters) {
     }
 }
 
-TEST_F(WordManagerTest, FourWordsComeFromTheModeOrNoneForAnEventLevel) {
+TEST_F(WordManagerTest, FourWordsComeFromTheModeOrTheCardMapForAnEventLevel) {
     TestSupport::LogCapture log;
     const Words daily = NumberedWords('C', 10000);
     LoadEnglish({"CRANE"}, NumberedWords('A', 500), {"CRANE"}, daily);
 
-    EXPECT_TRUE(Manager().Get4WordList(GameType::Event, GameMode::None).empty());
+    // No event runs here: the level has no table record, so the card map's
+    // fallback words.
+    EXPECT_EQ(Manager().Get4WordList(GameType::Event, GameMode::None), OrvaneGame::CardMapManager::FALLBACK_WORDS);
     EXPECT_EQ(Manager().Get4WordList(GameType::Normal, GameMode::Daily), Manager().GetDaily4WordList());
     const std::set<std::string> level1 = SetOf(NumberedWords('A', 500));
     for (const std::string& word : Manager().Get4WordList(GameType::Normal, GameMode::Practice)) {

@@ -39,8 +39,7 @@ TEST_F(GMCommandTest, WinInAnEventGameSavesTheLevelAndAsksForTheEventWinDialog) 
     Orvane::GMCommand::Win(0);
     for (WordPos board : kBoards) EXPECT_EQ(GameManager::Instance().GetWordResult(board), GameManager::RESULT_SOLVED);
     EXPECT_EQ(Orvane::UI::UIManager::Instance()->GetUI<Orvane::UI::GameWinView>(), nullptr);
-    EXPECT_TRUE(log.Has({"no level progress to save"})) << log.All();
-    EXPECT_TRUE(log.Has({"Orvane.UI.EventGameWinView has no window template yet"})) << log.All();
+    EXPECT_NE(Orvane::UI::UIManager::Instance()->GetUI("Orvane.UI.EventGameWinView"), nullptr);
 }
 
 }  // namespace

@@ -919,6 +919,9 @@ def main():
     write(folder, RATE_US_VIEW, rate_us_view())
     write(folder, GAME_STATISTICS_VIEW, game_statistics_view())
     write(folder, RESET_STATISTICS_VIEW, reset_statistics_view())
+    import event_templates
+    for file_name, make in event_templates.TEMPLATES:
+        write(folder, file_name, make())
 
 
 if __name__ == "__main__":

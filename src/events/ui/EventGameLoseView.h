@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/GameResultViewBase.h"
+
+namespace Orvane::UI {
+
+// The loss of an event level: the boards' counts; the level's boards are
+// cleared and it needs a rewarded ad before it is played again. Restart
+// asks for that ad; back returns to the map.
+//
+// Template paths besides the base's: "uiRoot/backLevelBtn" (the base's
+// button), "uiRoot/reviveBtn".
+class EventGameLoseView : public GameResultViewBase {
+public:
+    static constexpr const char* UI_CLASS_NAME = "Orvane.UI.EventGameLoseView";
+
+    Engine::Button* reviveBtn = nullptr;
+
+    EventGameLoseView();
+    void OnOpen() override;
+};
+
+}  // namespace Orvane::UI

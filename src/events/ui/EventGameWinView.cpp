@@ -1,0 +1,77 @@
+#include "events/ui/EventGameWinView.h"
+
+#include "engine/Button.h"
+#include "engine/ScrollRect.h"
+
+#include <string>
+
+#include "app/NotiName.h"
+#include "content/BrickfoldConst.h"
+#include "core/GameManager.h"
+#include "core/ThemePaint.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/TweenShortcuts.h"
+#include "events/CardMapManager.h"
+#include "events/EventActivityManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UIManager.h"
+
+namespace Orvane::UI {
+
+EventGameWinView::EventGameWinView() : GameResultViewBase("uiRoot/continueBtn") {
+    BindElement(shareBtn, "uiRoot/shareBtn");
+    BindElement(eventName, "uiRoot/eventName");
+    BindElement(lightEffect, "uiRoot/lightEffect");
+    BindElement(jigsawRect, "uiRoot/jigsawMask/jigsawRect");
+    BindElement(jigsawGroup, "uiRoot/jigsawMask/jigsawRect/jigsawGroup");
+    BindElement(cardImage, "uiRoot/jigsawMask/jigsawRect/cardImage");
+    for (size_t i = 0; i < 4; ++i)
+        BindElement(answers[i], std::string("uiRoot/") + BOARD_NAMES[i] + "Image/" + BOARD_NAMES[i] + "Text");
+}
+
+void EventGameWinView::OnOpen() {
+    GameResultViewBase::OnOpen();
+    SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND, std::string(Brickfold::BrickfoldConst::Res::SND_GAME_WIN));
+    OrvaneGame::EventActivityManager& events = OrvaneGame::EventActivityManager::Instance();
+    const int card = OrvaneGame::CardMapManager::Instance().GetCurCardIndex();
+    if (cardImage != nullptr) {
+        if (Engine::SpritePtr picture = UIHelper::GetEventCardImage(events.GetCardName(card))) {
+            cardImage->SetSprite(picture);
+            cardImage->color = Engine::Color::White();
+        } else {
+            ThemePaint::Color(cardImage, ColorRole::EventCardPlaceholder);
+        }
+    }
+    if (eventName != nullptr) eventName->SetText(events.GetEventInfo());
+    if (lightEffect != nullptr) {
+        lightEffect->Rect().rotation = 0;
+        Engine::TweenShortcuts::Rotate(lightEffect, -360, 50).SetEase(Engine::Ease::Linear).SetLoops(-1);
+    }
+    CalJigsawShown();
+    const OrvaneGame::GameManager& game = OrvaneGame::GameManager::Instance();
+    for (size_t i = 0; i < 4; ++i)
+        if (answers[i] != nullptr) answers[i]->SetText(game.GetWord(OrvaneGame::BOARD_ORDER[i]));
+    ShowBoardResults();
+    if (auto* ui = UIManager::Instance()) ui->ForceUnlockTouch();
+}
+
+void EventGameWinView::CalJigsawShown() {
+    // The renderer has no clipping, so the card is drawn whole inside the
+    // 418-unit window (rather than zoomed on the won cell), its top left
+    // corner on the window's.
+    if (jigsawRect == nullptr) return;
+    const float s = SHOWN_CELL / OrvaneGame::CardMapManager::CARD_SIZE;
+    auto& rect = jigsawRect->Rect();
+    rect.pivot = {0, 1};
+    rect.anchorMin = rect.anchorMax = {0, 1};
+    rect.anchoredPosition = {0, 0};
+    rect.localScale = {s, s, 1};
+}
+
+void EventGameWinView::OnClose() {
+    if (lightEffect != nullptr) lightEffect->Rect().rotation = 0;
+}
+
+}  // namespace Orvane::UI
