@@ -36,6 +36,7 @@
 #include "ui/CustomParam.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
+#include "ui/WindowKeys.h"
 
 namespace Orvane::UI {
 
@@ -205,7 +206,7 @@ void CoreGameView::RefreshEventElements() {
     SetActive(theme, true);
 
     OrvaneGame::EventActivityManager& events = OrvaneGame::EventActivityManager::Instance();
-    if (!events.HasCurEvent()) events.CheckCurEventParam();
+    if (!events.HasCurEvent() || !OrvaneGame::EventActivityManager::IsEventUnlocked()) events.CheckCurEventParam();
     const auto* player = Player();
     if (events.HasCurEvent() && player != nullptr && player->GetEventOpenWinCount() > 2) {
         SetActive(eventEntry, !eventGame);
@@ -213,7 +214,9 @@ void CoreGameView::RefreshEventElements() {
         SetActive(theme, eventGame);
         if (eventInfo != nullptr) eventInfo->SetText(events.GetEventInfo());
     }
-    if (!events.PopEventEndView()) events.PopEventStartView();
+    UIManager* manager = UIManager::Instance();
+    const bool endDialogOpen = manager != nullptr && manager->GetUI(WindowKeys::EVENT_END_VIEW) != nullptr;
+    if (!events.PopEventEndView() && !endDialogOpen) events.PopEventStartView();
 }
 
 // The running event's own entry picture for the theme, when there is one;

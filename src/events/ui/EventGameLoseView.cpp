@@ -10,12 +10,16 @@
 
 #include "app/NotiName.h"
 #include "content/BrickfoldConst.h"
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
 #include "events/EventActivityManager.h"
 
 namespace Orvane::UI {
 
 EventGameLoseView::EventGameLoseView() : GameResultViewBase("uiRoot/backLevelBtn") {
     BindElement(reviveBtn, "uiRoot/reviveBtn");
+    for (size_t i = 0; i < 4; ++i)
+        BindElement(unsolvedMarks[i], std::string("uiRoot/") + BOARD_NAMES[i] + "Image/" + BOARD_NAMES[i] + "Mark");
 }
 
 void EventGameLoseView::OnOpen() {
@@ -27,6 +31,11 @@ void EventGameLoseView::OnOpen() {
         record->SetWatchRv();
     }
     ShowBoardResults();
+    const OrvaneGame::GameManager& game = OrvaneGame::GameManager::Instance();
+    for (size_t i = 0; i < 4; ++i)
+        if (unsolvedMarks[i] != nullptr)
+            unsolvedMarks[i]->SetActive(game.GetWordResult(OrvaneGame::BOARD_ORDER[i]) !=
+                                        OrvaneGame::GameManager::RESULT_SOLVED);
 }
 
 }  // namespace Orvane::UI

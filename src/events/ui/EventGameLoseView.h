@@ -15,6 +15,7 @@ public:
     static constexpr const char* UI_CLASS_NAME = "Orvane.UI.EventGameLoseView";
 
     Engine::Button* reviveBtn = nullptr;
+    Engine::GameObject* unsolvedMarks[4] = {};
 
     EventGameLoseView();
     void OnOpen() override;

@@ -15,6 +15,8 @@
 #include "engine/TweenShortcuts.h"
 #include "events/CardMapManager.h"
 #include "events/EventActivityManager.h"
+#include "player/UserProxy.h"
+#include "services/NativeManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 
@@ -55,6 +57,14 @@ void EventGameWinView::OnOpen() {
         if (answers[i] != nullptr) answers[i]->SetText(game.GetWord(OrvaneGame::BOARD_ORDER[i]));
     ShowBoardResults();
     if (auto* ui = UIManager::Instance()) ui->ForceUnlockTouch();
+    mPromptTimer.Cancel();
+    mPromptTimer = Delay(1, [] {
+        const auto* player = Brickfold::Scripts::GetUserProxy();
+        // As on the normal win screen, the flag is left for the bridge to
+        // set once it has a service to ask.
+        if (player != nullptr && !player->GetPopNoti())
+            Brickfold::Scripts::Services::NativeManager::Instance().RequestNotificationPermissionOnAndroid13();
+    });
 }
 
 void EventGameWinView::CalJigsawShown() {
@@ -71,6 +81,7 @@ void EventGameWinView::CalJigsawShown() {
 }
 
 void EventGameWinView::OnClose() {
+    mPromptTimer.Cancel();
     if (lightEffect != nullptr) lightEffect->Rect().rotation = 0;
 }
 

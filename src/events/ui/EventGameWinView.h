@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameResultViewBase.h"
+#include "engine/Scheduler.h"
 
 namespace Orvane::UI {
 
@@ -24,6 +25,7 @@ public:
     Engine::GameObject* jigsawGroup = nullptr;
     Engine::Image* cardImage = nullptr;
     Engine::Text* answers[4] = {};
+    Engine::TimerHandle mPromptTimer;
 
     EventGameWinView();
     void OnOpen() override;
