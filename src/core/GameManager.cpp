@@ -501,8 +501,11 @@ int GameManager::GetEventLevelNumber() const {
     return Player() != nullptr ? Player()->GetCurEventLevelId() + 1 : 0;
 }
 
-// The event calendar keeps no display names yet.
-std::string GameManager::GetEventDisplayName() const { return ""; }
+// The running event's title key; "" without one.
+std::string GameManager::GetEventDisplayName() const {
+    const EventParam* event = EventActivityManager::Instance().GetCurEventParam();
+    return event != nullptr ? event->eventDisplayName : std::string();
+}
 
 int GameManager::GetMaxTopGuessCount() const { return mPuzzle.GetMaxTopGuessCount(); }
 

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "events/EventActivityManager.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "tables/I18N.h"
 #include "ui/UIHelper.h"
 
@@ -42,6 +43,7 @@ void AwardsView::OnInit() {
 
 void AwardsView::OnOpen() {
     UIWindowBase::OnOpen();
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendPopupLog("ShowAwards");
     if (auto* player = Brickfold::Scripts::GetUserProxy()) player->SetHasNewAward(false);
     const auto& cards = OrvaneGame::EventActivityManager::Instance().GetAllUnlockCardData();
     auto* pools = Pool::PoolManager::Instance();

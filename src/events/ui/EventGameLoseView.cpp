@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "events/EventActivityManager.h"
+#include "services/GameLogManager.h"
 
 namespace Orvane::UI {
 
@@ -25,6 +26,7 @@ EventGameLoseView::EventGameLoseView() : GameResultViewBase("uiRoot/backLevelBtn
 void EventGameLoseView::OnOpen() {
     GameResultViewBase::OnOpen();
     SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND, std::string(Brickfold::BrickfoldConst::Res::SND_GAME_LOSE));
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendEventFailedLog();
     OrvaneGame::EventActivityManager& events = OrvaneGame::EventActivityManager::Instance();
     if (auto* record = events.GetEventDataStruct(events.GetCurEventLevelId())) {
         record->Reset(false);

@@ -3,6 +3,7 @@
 #include "ads/GameAdsManager.h"
 #include "core/CoreGameView.h"
 #include "events/ui/EventGameLoseView.h"
+#include "services/GameLogManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowKeys.h"
 
@@ -22,6 +23,7 @@ void EventGameLoseViewMediator::ConnectView(EventGameLoseView& view) {
     });
     OnTap(view.reviveBtn, [] {
         using Brickfold::Scripts::Ads::GameAdsManager;
+        Brickfold::Scripts::Services::GameLogManager::Instance().SendUserClickLog("ClickRestart_Event");
         GameAdsManager::Instance().ShowRvAds(GameAdsManager::EVENT_GAME_RESTART_POS);
     });
 }

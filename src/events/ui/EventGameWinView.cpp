@@ -16,6 +16,7 @@
 #include "events/CardMapManager.h"
 #include "events/EventActivityManager.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "services/NativeManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
@@ -36,6 +37,7 @@ EventGameWinView::EventGameWinView() : GameResultViewBase("uiRoot/continueBtn") 
 void EventGameWinView::OnOpen() {
     GameResultViewBase::OnOpen();
     SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND, std::string(Brickfold::BrickfoldConst::Res::SND_GAME_WIN));
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendEventWinLog();
     OrvaneGame::EventActivityManager& events = OrvaneGame::EventActivityManager::Instance();
     const int card = OrvaneGame::CardMapManager::Instance().GetCurCardIndex();
     if (cardImage != nullptr) {

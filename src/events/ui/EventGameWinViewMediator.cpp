@@ -8,6 +8,7 @@
 #include "events/EventActivityManager.h"
 #include "events/ui/EventGameWinView.h"
 #include "events/ui/LevelView.h"
+#include "services/GameLogManager.h"
 #include "services/NativeManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowKeys.h"
@@ -19,6 +20,7 @@ EventGameWinViewMediator::EventGameWinViewMediator(EventGameWinView* view) : Win
 void EventGameWinViewMediator::ConnectView(EventGameWinView& view) {
     OnTap(view.nextWordBtn, [this] { OnContinue(); });
     OnTap(view.shareBtn, [] {
+        Brickfold::Scripts::Services::GameLogManager::Instance().SendUserClickLog("ClickShare_GameWin_Event");
         Brickfold::Scripts::Services::NativeManager::Instance().WinEventShare(
             "", OrvaneGame::EventActivityManager::Instance().GetEventInfo(), nullptr);
     });

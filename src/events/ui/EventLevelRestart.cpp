@@ -4,6 +4,7 @@
 #include "app/EventManager.h"
 #include "app/GameEvents.h"
 #include "events/EventActivityManager.h"
+#include "services/GameLogManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowKeys.h"
 
@@ -22,6 +23,7 @@ void EventLevelRestart::RestartFrom(const char* windowKey, bool animated) {
     if (auto* record = events.GetEventDataStruct(events.GetCurEventLevelId())) record->Reset(false);
     if (auto* ui = UIManager::Instance())
         if (UIWindowBase* window = ui->GetUI(windowKey)) ui->CloseUIWindow(window, animated);
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendStartEventLog(true);
     Orvane::EventManager::Send(Brickfold::Scripts::GameEvents::StartEventGame{});
 }
 

@@ -20,6 +20,7 @@
 #include "events/EventActivityManager.h"
 #include "events/ui/EventLevelRestart.h"
 #include "player/UserProxy.h"
+#include "services/GameLogManager.h"
 #include "tables/I18N.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
@@ -256,6 +257,7 @@ void LevelView::PlayBtnCallback() {
         SendNotification(NotiName::CONTINUE_EVENT);
         return;
     }
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendStartEventLog(false);
     Orvane::EventManager::Send(Brickfold::Scripts::GameEvents::StartEventGame{});
     if (auto* ui = UIManager::Instance()) ui->CloseUIWindow(this);
 }
@@ -268,6 +270,7 @@ void LevelView::ContinueEvent() {
 void LevelView::RestartEvent() {
     EventActivityManager& events = EventActivityManager::Instance();
     if (auto* record = events.GetEventDataStruct(events.GetCurEventLevelId())) record->Reset(false);
+    Brickfold::Scripts::Services::GameLogManager::Instance().SendStartEventLog(false);
     Orvane::EventManager::Send(Brickfold::Scripts::GameEvents::StartEventGame{});
     if (auto* ui = UIManager::Instance()) ui->CloseUIWindow(this);
 }
