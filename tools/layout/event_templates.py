@@ -106,7 +106,7 @@ def card_mask():
         node("lockIcon", rect(size=(100, 100)), [picture("tex_event_lock", [1, 1, 1, 0.9])]),
         node("progressFrame", rect(pos=(0, 0), size=(40, 40)), [picture("tex_event_bar", [0, 0, 0, 0.35], sliced=True)], [
             node("progressBar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
-                 [image(GREEN_BUTTON, raycast=False, sprite="tex_event_bar", sliced=True, imageType="Filled")]),
+                 [image(GREEN_BUTTON, raycast=False, imageType="Filled")]),
         ], active=False),
         node("lightBorder", rect(size=(97, 97)), [picture("tex_event_frame", [1, 0.84, 0.3, 1], sliced=True)],
              active=False),
