@@ -70,9 +70,9 @@ void EventGameWinView::OnOpen() {
 }
 
 void EventGameWinView::CalJigsawShown() {
-    // The renderer has no clipping, so the card is drawn whole inside the
-    // 418-unit window (rather than zoomed on the won cell), its top left
-    // corner on the window's.
+    // The renderer draws no clipped children, so instead of a large card
+    // behind a window, the card's image shows only the won cell: a sprite
+    // of that cell's part of the picture, drawn the window's 418 units wide.
     if (jigsawRect == nullptr) return;
     const float s = SHOWN_CELL / OrvaneGame::CardMapManager::CARD_SIZE;
     auto& rect = jigsawRect->Rect();
@@ -80,6 +80,17 @@ void EventGameWinView::CalJigsawShown() {
     rect.anchorMin = rect.anchorMax = {0, 1};
     rect.anchoredPosition = {0, 0};
     rect.localScale = {s, s, 1};
+    if (cardImage == nullptr || cardImage->GetSprite() == nullptr || cardImage->GetSprite()->texture == nullptr) return;
+    const OrvaneGame::CardMapManager& cards = OrvaneGame::CardMapManager::Instance();
+    const int n = std::max(1, cards.GetCardSide(cards.GetCurCardIndex()));
+    const int cell = std::clamp(cards.GetCardGridIndexByLevel(), 0, n * n - 1);
+    const Engine::SpritePtr& card = cardImage->GetSprite();
+    const float side = card->rect.width / static_cast<float>(n);
+    auto part = std::make_shared<Engine::Sprite>(*card);
+    part->name = card->name + "_cell" + std::to_string(cell);
+    part->rect = {card->rect.x + side * static_cast<float>(cell % n), card->rect.y + side * static_cast<float>(cell / n),
+                  side, side};
+    cardImage->SetSprite(part);
 }
 
 void EventGameWinView::OnClose() {
