@@ -152,12 +152,12 @@ def event_end_view():
 
 def event_help_view():
     icons = [node("icon%d" % (i + 1), from_top(300, (360, 360)), [picture(sprite)], active=False)
-             for i, sprite in enumerate(["tex_event_cell", "tex_event_medal", "tex_event_clock"])]
-    dots = [node("dot%d" % (i + 1), from_top(780, (28, 28), (i - 1) * 56), [picture("tex_red_dot")]) for i in range(3)]
+             for i, sprite in enumerate(["tex_event_help_cells", "tex_event_medal", "tex_event_clock"])]
+    dots = [node("dot%d" % (i + 1), from_top(780, (28, 28), (i - 1) * 56), [picture("tex_event_dot")]) for i in range(3)]
     content = [
         dialog_bg(),
         node("title", from_top(90, (760, 100)), [text("How events work", 60, DIALOG_TITLE, bold=True)]),
-        node("playInfoIcon", from_top(300, (300, 300)), [picture("tex_event_cell", COVER)]),
+        node("playInfoIcon", from_top(300, (300, 300)), [picture("tex_event_help_cells")]),
     ] + icons + [
         node("tipsText", from_top(620, (780, 200)), [text("", 42, DIALOG_TEXT)]),
     ] + dots + [

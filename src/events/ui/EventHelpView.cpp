@@ -47,7 +47,8 @@ void EventHelpView::ShowPage(int page) {
     if (tipsText != nullptr) tipsText->SetText(TIPS[page]);
     if (playInfoIcon != nullptr && icons[page] != nullptr) {
         playInfoIcon->SetSprite(icons[page]->GetSprite());
-        playInfoIcon->color = page == 0 ? Engine::Color{0.33f, 0.56f, 0.9f, 1} : Engine::Color::White();
+        // The clock is drawn in white strokes: blue on the card.
+        playInfoIcon->color = page == 2 ? mSelectedColor : Engine::Color::White();
     }
     if (continueBtnText != nullptr) continueBtnText->SetText(page == PAGE_COUNT - 1 ? "OK" : "Continue");
 }
