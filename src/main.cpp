@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GlobalInfo.h"
 #include "engine/DesktopNotifier.h"
 #include "engine/dbus/DbusNotifier.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "tessary " << Brickfold::Scripts::GlobalInfo::versionName << "\n";
         return 0;
     }
     if (!options->headless) return Brickfold::Scripts::WindowGame::Run(*options, std::cerr);

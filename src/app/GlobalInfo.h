@@ -1,11 +1,14 @@
 #pragma once
 
+#include "BuildInfo.h"
+
 namespace Brickfold::Scripts {
 
 // Build information, reported with analytics and in the support mail.
 class GlobalInfo {
 public:
-    static constexpr const char* versionName = "1.20.0";
+    // The project version set in CMakeLists.txt, also what --version prints.
+    static constexpr const char* versionName = TESSARY_VERSION_NAME;
     static constexpr int versionNum = 38;
     // Selects the production environment of the attribution service.
     static constexpr bool production = true;

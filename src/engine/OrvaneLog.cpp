@@ -1,8 +1,15 @@
 #include "engine/OrvaneLog.h"
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <mutex>
+
+#include "engine/LogFile.h"
 
 namespace Orvane {
 namespace {
@@ -11,7 +18,14 @@ std::atomic<bool> gEnabled{false};
 std::mutex gSinkMutex;
 OrvaneLog::Sink gSink;
 
-const char* LevelTag(LogLevel level) {
+// Its own lock: a sink called under the sink's lock may write to the file.
+std::mutex gFileMutex;
+std::unique_ptr<Engine::LogFile> gFile;
+bool gFileFailureReported = false;
+
+}  // namespace
+
+const char* OrvaneLog::LevelTag(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
@@ -19,8 +33,6 @@ const char* LevelTag(LogLevel level) {
     }
     return "";
 }
-
-}  // namespace
 
 void OrvaneLog::SetEnabled(bool enabled) { gEnabled = enabled; }
 
@@ -31,13 +43,34 @@ void OrvaneLog::SetSink(Sink sink) {
     gSink = std::move(sink);
 }
 
+void OrvaneLog::SetFile(const std::filesystem::path& path) {
+    std::lock_guard lock(gFileMutex);
+    gFile = path.empty() ? nullptr : std::make_unique<Engine::LogFile>(path);
+    gFileFailureReported = false;
+}
+
+void OrvaneLog::WriteToFile(LogLevel level, const std::string& line) {
+    std::lock_guard lock(gFileMutex);
+    if (gFile == nullptr) return;
+    const std::string stamped =
+        fmt::format("{:%Y-%m-%d %H:%M:%S} {}{}", fmt::localtime(std::time(nullptr)), LevelTag(level), line);
+    std::string error;
+    if (gFile->Append(stamped, error) || gFileFailureReported) return;
+    gFileFailureReported = true;
+    std::fprintf(stderr, "[warning] the log file cannot be written (%s); the log goes to standard error only\n",
+                 error.c_str());
+}
+
 void OrvaneLog::Emit(LogLevel level, const std::string& line) {
-    std::lock_guard lock(gSinkMutex);
-    if (gSink) {
-        gSink(level, line);
-        return;
+    {
+        std::lock_guard lock(gSinkMutex);
+        if (gSink) {
+            gSink(level, line);
+            return;
+        }
+        std::fprintf(stderr, "%s%s\n", LevelTag(level), line.c_str());
     }
-    std::fprintf(stderr, "%s%s\n", LevelTag(level), line.c_str());
+    WriteToFile(level, line);
 }
 
 }  // namespace Orvane

@@ -16,8 +16,11 @@ const char* CommandLine::Usage() {
            "                  else ~/.local/share/tessary)\n"
            "  --now TIME      start the clock at TIME: local 2024-03-15T10:00:00 (zone: TZ)\n"
            "                  or @unixseconds; it then runs on with game time\n"
-           "  --log           write the debug lines to standard error\n"
-           "  --assets DIR    the asset folder (default: assets/ beside the executable)\n"
+           "  --log           also write the debug lines (warnings and errors always go to\n"
+           "                  standard error and to $XDG_STATE_HOME/tessary/tessary.log)\n"
+           "  --assets DIR    the asset folder (default: assets/ beside the executable,\n"
+           "                  else the installed share/tessary)\n"
+           "  --version       print the version and exit\n"
            "exit status: 0 the script ran and every expectation held, 1 an expectation\n"
            "failed, 2 a malformed line or a missing element, 3 the game did not start\n";
 }
@@ -39,6 +42,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             options.log = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--script") {
             const std::string* path = value();
             if (path == nullptr) return std::nullopt;
@@ -60,12 +65,26 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     return options;
 }
 
-std::filesystem::path CommandLine::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+namespace {
+
+// $XDG_<kind>_HOME/tessary, else ~/<homeFolder>/tessary, else fallback in
+// the working folder.
+std::filesystem::path XdgFolder(const char* variable, const char* homeFolder, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg != '\0')
         return std::filesystem::path(xdg) / "tessary";
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / ".local" / "share" / "tessary";
-    return std::filesystem::current_path() / "tessary-data";
+        return std::filesystem::path(home) / homeFolder / "tessary";
+    return std::filesystem::current_path() / fallback;
+}
+
+}  // namespace
+
+std::filesystem::path CommandLine::DefaultDataDir() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share", "tessary-data");
+}
+
+std::filesystem::path CommandLine::DefaultStateDir() {
+    return XdgFolder("XDG_STATE_HOME", ".local/state", "tessary-state");
 }
 
 }  // namespace Brickfold::Scripts

@@ -17,6 +17,7 @@ struct CommandLine {
     bool headless = false;
     bool log = false;
     bool help = false;
+    bool version = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> script;
@@ -30,6 +31,9 @@ struct CommandLine {
 
     // $XDG_DATA_HOME/tessary, else ~/.local/share/tessary.
     static std::filesystem::path DefaultDataDir();
+    // Where the log file goes: $XDG_STATE_HOME/tessary, else
+    // ~/.local/state/tessary.
+    static std::filesystem::path DefaultStateDir();
 };
 
 }  // namespace Brickfold::Scripts

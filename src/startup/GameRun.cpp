@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "BuildInfo.h"
+
 #include "engine/AssetStore.h"
 #include "engine/Clock.h"
+#include "engine/OrvaneLog.h"
 #include "engine/Platform.h"
 #include "engine/SaveStore.h"
 #include "services/DesktopAnalytics.h"
@@ -12,6 +15,8 @@
 #include "startup/StageLoader.h"
 
 namespace Brickfold::Scripts {
+
+void GameRun::UseLogFile() { Orvane::OrvaneLog::SetFile(CommandLine::DefaultStateDir() / "tessary.log"); }
 
 bool GameRun::ApplyOptions(const CommandLine& options, std::ostream& err) {
     if (options.now) Engine::Clock::SetNow(*options.now);
@@ -36,14 +41,25 @@ bool GameRun::UseAssetFolder(const CommandLine& options, std::ostream& err) {
         return false;
     }
     const std::filesystem::path executableFolder = Engine::Platform::Current().GetExecutableFolder();
-    const std::filesystem::path beside = executableFolder / "assets";
-    if (!executableFolder.empty() && std::filesystem::is_directory(beside, ec)) {
-        Engine::AssetStore::Main().SetRoot(beside);
-        return true;
+    if (executableFolder.empty()) {
+        err << "tessary: no asset folder found: the game cannot tell where its executable is; name one with "
+               "--assets DIR\n";
+        return false;
     }
-    err << "tessary: no asset folder found: the game looks for "
-        << (executableFolder.empty() ? std::string("assets/ beside its executable") : beside.string())
-        << "; name one with --assets DIR\n";
+    // The build and a copied game keep assets/ beside the executable; an
+    // installed one keeps them in share/tessary under the same prefix.
+    const std::filesystem::path places[] = {
+        executableFolder / "assets",
+        (executableFolder / TESSARY_INSTALLED_ASSETS_FROM_BIN).lexically_normal(),
+    };
+    for (const std::filesystem::path& place : places) {
+        if (std::filesystem::is_directory(place, ec)) {
+            Engine::AssetStore::Main().SetRoot(place);
+            return true;
+        }
+    }
+    err << "tessary: no asset folder found: the game looks for " << places[0].string() << " and "
+        << places[1].string() << "; name one with --assets DIR\n";
     return false;
 }
 

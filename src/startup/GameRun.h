@@ -12,14 +12,18 @@ class GameRun {
 public:
     GameRun() = delete;
 
+    // Sends the log's lines to tessary.log in the state folder too
+    // (CommandLine::DefaultStateDir), beside standard error.
+    static void UseLogFile();
+
     // Starts the clock at --now, points the asset store at the asset
     // folder, opens the player data folder and installs the desktop's
     // analytics services; false when either folder cannot be used.
     static bool ApplyOptions(const CommandLine& options, std::ostream& err);
 
     // Roots the asset store at --assets, else at "assets" beside the
-    // executable (where the build and an installed game put it); false
-    // when that folder does not exist.
+    // executable (where the build puts it), else at the installed
+    // share/tessary beside its bin/; false when neither exists.
     static bool UseAssetFolder(const CommandLine& options, std::ostream& err);
 
     // Builds the loading stage, which brings the game up over the next

@@ -37,6 +37,7 @@ int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostrea
         return ScenarioRunner::BAD_SCRIPT;
     }
 
+    GameRun::UseLogFile();
     StartupWorld world;
     // A headless run plays no sound: it never opens the machine's output.
     Engine::AudioDevice::SetMain(std::make_shared<Engine::SilentAudioDevice>());

@@ -111,14 +111,13 @@ bool SameLetter(const std::string& a, char letter) {
 
 ScenarioRunner::ScenarioRunner(std::string scriptName, std::ostream& out, std::ostream& err, bool echoLog)
     : mScriptName(std::move(scriptName)), mOut(out), mErr(err), mEchoLog(echoLog) {
-    // Lines are kept whether or not they are shown, for expect-log.
+    // Lines are kept whether or not they are shown, for expect-log; the
+    // debug lines are shown only with --log, warnings and errors always.
     Orvane::OrvaneLog::SetSink([this](Orvane::LogLevel level, const std::string& line) {
         mLogLines.push_back(line);
-        if (!mEchoLog) return;
-        const char* tag = level == Orvane::LogLevel::Warning ? "[warning] "
-                          : level == Orvane::LogLevel::Error ? "[error] "
-                                                             : "";
-        mErr << tag << line << "\n";
+        if (!mEchoLog && level == Orvane::LogLevel::Info) return;
+        mErr << Orvane::OrvaneLog::LevelTag(level) << line << "\n";
+        Orvane::OrvaneLog::WriteToFile(level, line);
     });
     Orvane::OrvaneLog::SetEnabled(true);
 }

@@ -15,6 +15,7 @@ namespace Brickfold::Scripts {
 
 int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     Orvane::OrvaneLog::SetEnabled(options.log);
+    GameRun::UseLogFile();
     StartupWorld world;
     if (!GameRun::ApplyOptions(options, err)) return 1;
 

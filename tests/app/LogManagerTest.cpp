@@ -25,9 +25,13 @@ TEST(LogManagerTest, JoinsThePiecesAtTheirLevels) {
     EXPECT_EQ(log.Lines()[2].level, LogLevel::Error);
 }
 
-TEST(LogManagerTest, WritesNothingWhileTheLogIsOff) {
+// Off, the debug lines are dropped; warnings and errors are always written,
+// so a failure is seen without --log.
+TEST(LogManagerTest, WhileTheLogIsOffOnlyWarningsAndErrorsAreWritten) {
     std::vector<std::string> lines;
-    Orvane::OrvaneLog::SetSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    Orvane::OrvaneLog::SetSink([&](LogLevel level, const std::string& line) {
+        lines.push_back(Orvane::OrvaneLog::LevelTag(level) + line);
+    });
     Orvane::OrvaneLog::SetEnabled(false);
     LogManager::Log("Noti: add noti count:", 60);
     LogManager::LogWarning("warning");
@@ -35,7 +39,7 @@ TEST(LogManagerTest, WritesNothingWhileTheLogIsOff) {
     LogManager::LogCommonEvent("event", "key", 1);
     LogManager::LogAllPlatformEvent("event", "key", 1);
     Orvane::OrvaneLog::SetSink({});
-    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(lines, (std::vector<std::string>{"[warning] warning", "[error] error"}));
 }
 
 TEST(LogManagerTest, EventReportsAreAcceptedAndIgnored) {

@@ -196,6 +196,7 @@ TEST(CommandLineTest, OptionsAndTheirErrors) {
     EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(options->script, std::filesystem::path("a.scenario"));
     EXPECT_EQ(options->now, 100.0);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}, error)->version);
 
     for (const auto& [args, fragment] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--script"}, "--script needs a value"},
