@@ -1,5 +1,7 @@
 #include "engine/AudioClip.h"
 
+#include "engine/OggHeader.h"
+
 namespace Engine {
 
 namespace {
@@ -16,6 +18,8 @@ bool StartsWithMpegFrame(std::string_view bytes) {
 AudioClip::AudioClip(std::string bytes, AudioEncoding encoding, std::optional<WaveHeader> wave)
     : mBytes(std::move(bytes)), mEncoding(encoding), mWave(std::move(wave)) {
     if (mWave) mLength = mWave->GetLengthSeconds();
+    if (mEncoding == AudioEncoding::Ogg)
+        if (const std::optional<OggHeader> ogg = OggHeader::Read(mBytes)) mLength = ogg->GetLengthSeconds();
 }
 
 std::optional<AudioEncoding> AudioClip::DetectEncoding(std::string_view bytes) {

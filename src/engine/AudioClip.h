@@ -28,8 +28,9 @@ public:
     AudioEncoding GetEncoding() const { return mEncoding; }
     std::string_view GetBytes() const { return mBytes; }
 
-    // Seconds of sound. Read from the header of a wave; 0 for the
-    // compressed encodings, whose length is only known once decoded.
+    // Seconds of sound. Read from the header of a wave or from the pages
+    // of an Ogg Vorbis file; 0 for the other encodings, whose length is
+    // only known once decoded.
     double GetLength() const { return mLength; }
     // The wave header, for wave content.
     const std::optional<WaveHeader>& GetWave() const { return mWave; }

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
+#include "OggVorbisReader.h"
+#include "OggVorbisWriter.h"
 #include "SoundDescription.h"
+#include "engine/AudioClip.h"
+#include "engine/OggHeader.h"
 #include "support/TempDir.h"
 
 namespace SoundGen {
@@ -99,6 +105,48 @@ TEST(SoundGenToolTest, ABrokenDescriptionFailsNamingTheFileAndWritesNoClip) {
     const std::string good = folder.Write("good.json", R"({"duration": 0.1, "voices": [{"notes": [[0, 0.05, "A4"]]}]})");
     EXPECT_EQ(RunSoundGen(good, clip).exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(clip));
+}
+
+// Whatever the length, an encoded clip decodes to exactly its samples (no
+// padding for a loop to trip over), close to what went in, and its last
+// page tells the game its length without decoding it.
+TEST(OggVorbisTest, AClipDecodesToExactlyItsSamplesAndTellsItsLength) {
+    for (const size_t count : {size_t{1}, size_t{1000}, size_t{2048}, size_t{22051}, size_t{100003}}) {
+        SCOPED_TRACE(count);
+        std::vector<float> samples(count);
+        for (size_t i = 0; i < count; ++i) samples[i] = 0.5f * static_cast<float>(std::sin(0.05 * static_cast<double>(i)));
+        const std::string bytes = OggVorbisWriter::Encode(samples, 22050);
+        const OggVorbisReader::Clip clip = OggVorbisReader::Decode(bytes);
+        EXPECT_EQ(clip.sampleRate, 22050);
+        EXPECT_EQ(clip.channels, 1);
+        ASSERT_EQ(clip.samples.size(), count);
+        double error = 0, signal = 0;
+        for (size_t i = 0; i < count; ++i) {
+            error += std::pow(clip.samples[i] - samples[i], 2);
+            signal += std::pow(samples[i], 2);
+        }
+        if (count >= 1000) {
+            EXPECT_LT(error, signal / 100) << "at least 20 dB signal to noise";
+        }
+
+        const std::optional<Engine::OggHeader> header = Engine::OggHeader::Read(bytes);
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(header->frameCount, count);
+        EXPECT_EQ(header->sampleRate, 22050u);
+        std::string problem;
+        EXPECT_DOUBLE_EQ(Engine::AudioClip::FromBytes(bytes, problem)->GetLength(), count / 22050.0);
+    }
+}
+
+TEST(OggVorbisTest, AStreamThatIsNotVorbisHasNoLengthAndDoesNotDecode) {
+    const std::string clip = OggVorbisWriter::Encode(std::vector<float>(5000, 0.1f), 22050);
+    for (const std::string& bytes : {std::string("OggS"), std::string("OggS") + std::string(40, '\0'),
+                                     clip.substr(0, 60), std::string("RIFF....WAVE")}) {
+        std::string reason;
+        EXPECT_FALSE(Engine::OggHeader::Read(bytes, &reason).has_value());
+        EXPECT_FALSE(reason.empty());
+        EXPECT_THROW(OggVorbisReader::Decode(bytes), std::runtime_error);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 //
 //     soundgen DESCRIPTION.json OUTPUT
 //
-// The output is always a 16-bit PCM wave, whatever its name ends in: the
-// game's audio device tells the format from the content, and a wave loops
-// sample-exactly where a compressed format would pad the seam.
+// The output is always Ogg Vorbis, whatever its name ends in: the game's
+// audio device tells the format from the content. The clip is decoded
+// again before it is kept: it must give back exactly as many samples as
+// were rendered, or a loop would gain a gap at its seam.
 
 #include <fstream>
 #include <iostream>
@@ -13,7 +14,8 @@
 
 #include "SoundDescription.h"
 #include "Synth.h"
-#include "WaveWriter.h"
+#include "OggVorbisReader.h"
+#include "OggVorbisWriter.h"
 #include "engine/JsonFields.h"
 
 namespace {
@@ -37,7 +39,13 @@ int main(int argc, char** argv) {
     try {
         const SoundGen::SoundDescription sound =
             SoundGen::SoundDescription::FromJson(Engine::JsonFields::ParseDocument(ReadWholeFile(description)));
-        SoundGen::WaveWriter::Write(argv[2], SoundGen::Synth(sound).Render(), sound.sampleRate);
+        const std::vector<float> samples = SoundGen::Synth(sound).Render();
+        const std::string clip = SoundGen::OggVorbisWriter::Encode(samples, sound.sampleRate);
+        const size_t decoded = SoundGen::OggVorbisReader::Decode(clip).samples.size();
+        if (decoded != samples.size())
+            throw std::runtime_error("the encoded clip decodes to " + std::to_string(decoded) + " samples, not " +
+                                     std::to_string(samples.size()));
+        SoundGen::OggVorbisWriter::Write(argv[2], clip);
     } catch (const std::exception& e) {
         std::cerr << description << ": " << e.what() << "\n";
         return 1;

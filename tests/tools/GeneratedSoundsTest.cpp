@@ -1,7 +1,8 @@
-// The clips tools/soundgen writes into the staged assets: each one where
-// the game asks for it, of a sane length and level, and the background
-// music a loop whose end runs into its start like any two neighbouring
-// samples.
+// The clips tools/soundgen writes into the staged assets: each one an Ogg
+// Vorbis file where the game asks for it, whatever its name ends in, of a
+// sane length and level, decoding to exactly the length its last page
+// names, and the background music a loop whose end runs into its start
+// like any two neighbouring samples.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "content/BrickfoldConst.h"
 #include "engine/AssetStore.h"
 #include "engine/AudioClip.h"
+#include "OggVorbisReader.h"
 
 namespace AudioTests {
 namespace {
@@ -21,16 +23,7 @@ namespace {
 using Brickfold::BrickfoldConst;
 using Engine::AudioClip;
 
-std::vector<float> Samples(const AudioClip& clip) {
-    const Engine::WaveHeader& wave = *clip.GetWave();
-    const std::string_view bytes = clip.GetBytes().substr(wave.dataOffset, wave.dataSize);
-    std::vector<float> samples;
-    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const auto value = static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
-        samples.push_back(value / 32768.0f);
-    }
-    return samples;
-}
+std::vector<float> Samples(const AudioClip& clip) { return SoundGen::OggVorbisReader::Decode(clip.GetBytes()).samples; }
 
 double PeakDb(const std::vector<float>& samples) {
     float peak = 0;
@@ -45,7 +38,7 @@ protected:
     Engine::AssetStore store{TESSARY_ASSET_ROOT};
 };
 
-TEST_F(GeneratedSoundsTest, EveryClipIsAMonoWaveOfASaneLengthAndLevel) {
+TEST_F(GeneratedSoundsTest, EveryClipIsAMonoOggVorbisOfASaneLengthAndLevel) {
     struct Case {
         const char* path;
         double minSeconds, maxSeconds;
@@ -66,19 +59,22 @@ TEST_F(GeneratedSoundsTest, EveryClipIsAMonoWaveOfASaneLengthAndLevel) {
         SCOPED_TRACE(c.path);
         const auto clip = Load(c.path);
         ASSERT_NE(clip, nullptr);
-        ASSERT_TRUE(clip->GetWave().has_value());
-        EXPECT_EQ(clip->GetWave()->channels, 1);
-        EXPECT_EQ(clip->GetWave()->bitsPerSample, 16);
+        ASSERT_EQ(clip->GetEncoding(), Engine::AudioEncoding::Ogg);
+        const SoundGen::OggVorbisReader::Clip decoded = SoundGen::OggVorbisReader::Decode(clip->GetBytes());
+        EXPECT_EQ(decoded.channels, 1);
         EXPECT_GE(clip->GetLength(), c.minSeconds);
         EXPECT_LE(clip->GetLength(), c.maxSeconds);
-        const std::vector<float> samples = Samples(*clip);
+        const std::vector<float>& samples = decoded.samples;
+        // Not a sample more or less than the file says: no padding at the end.
+        EXPECT_EQ(static_cast<double>(samples.size()) / decoded.sampleRate, clip->GetLength());
         const double peak = PeakDb(samples);
         EXPECT_GE(peak, c.minPeakDb);
         EXPECT_LE(peak, c.maxPeakDb) << "full scale is 0 dB";
         if (c.minSeconds < 60) {
-            // One-shots start and end in silence: no click at either edge.
-            EXPECT_LT(std::abs(samples.front()), 1e-3f);
-            EXPECT_LT(std::abs(samples.back()), 1e-3f);
+            // One-shots start and end in silence: no click at either edge
+            // beyond the coding noise, some 40 dB under full scale.
+            EXPECT_LT(std::abs(samples.front()), 0.02f);
+            EXPECT_LT(std::abs(samples.back()), 0.02f);
         }
     }
 }
@@ -93,7 +89,7 @@ TEST_F(GeneratedSoundsTest, KeyClicksAreQuieterThanTheChimes) {
 
 TEST_F(GeneratedSoundsTest, TheBackgroundLoopEndsWhereItStartsWithoutAJump) {
     const std::vector<float> clip = Samples(*Load(BrickfoldConst::Res::SND_BACKGROUND));
-    const size_t tenth = Load(BrickfoldConst::Res::SND_BACKGROUND)->GetWave()->sampleRate / 10;
+    const size_t tenth = SoundGen::OggVorbisReader::Decode(Load(BrickfoldConst::Res::SND_BACKGROUND)->GetBytes()).sampleRate / 10;
     ASSERT_GT(clip.size(), 4 * tenth);
 
     // A tenth of a second either side of the join, played as the loop
