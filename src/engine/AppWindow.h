@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,8 @@ struct AppWindowOptions {
     Vec2 referenceSize{1080, 1920};  // the layout's shape: wider windows get bars at the sides
     bool forceSoftware = false;
     bool hidden = false;
+    // A PNG the window shows as its icon; none when empty or unreadable.
+    std::filesystem::path iconFile;
 
     // Told the game area's size in pixels when the window opens and each
     // time it changes (every root canvas has been resized by then), so the

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/AssetStore.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Platform.h"
 #include "startup/GameEntry.h"
@@ -21,6 +22,7 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
 
     Engine::AppWindowOptions appOptions;
     appOptions.ReadEnvironment();
+    appOptions.iconFile = Engine::AssetStore::Main().GetRoot() / "Icons" / "tessary.png";
     appOptions.onScreenSize = [](Engine::Vec2 pixels) { StageLoader::SetScreenSize(pixels); };
     appOptions.isGameScreenShown = [] {
         const GameEntry* entry = GameEntry::Instance();

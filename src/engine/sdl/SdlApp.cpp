@@ -140,6 +140,7 @@ bool SdlApp::Open(std::string& error) {
     settings.height = mState->options.height;
     settings.forceSoftware = mState->options.forceSoftware;
     settings.hidden = mState->options.hidden;
+    settings.iconFile = mState->options.iconFile;
     mState->window = SdlWindow::Open(settings, error);
     if (mState->window == nullptr) return false;
     // Only presses, releases and keys matter: motion and text events would

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <SDL_image.h>
+
 #include "engine/OrvaneLog.h"
 #include "engine/sdl/SdlFontLibrary.h"
 
@@ -54,6 +56,17 @@ bool IsVisibleDriver() {
     return requested != nullptr && name == requested;
 }
 
+void SetIcon(SDL_Window* window, const std::filesystem::path& iconFile) {
+    if (iconFile.empty()) return;
+    SDL_Surface* icon = IMG_Load(iconFile.string().c_str());
+    if (icon == nullptr) {
+        Orvane::OrvaneLog::LogWarning("SdlWindow: no window icon (", IMG_GetError(), ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
     // The window's own pixels, not an OpenGL texture standing in for them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -94,6 +107,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetIcon(window, settings.iconFile);
     SDL_Renderer* renderer = MakeRenderer(window, settings.forceSoftware);
     if (renderer == nullptr) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();

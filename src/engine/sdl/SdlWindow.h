@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@ public:
         int height = 960;
         bool forceSoftware = false;
         bool hidden = false;  // for tests and measurements that need no visible window
+        std::filesystem::path iconFile;  // a PNG; the window has no icon when it cannot be read
     };
 
     // Opens the window; null with the reason in error (no display, ...).
