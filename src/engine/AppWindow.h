@@ -17,6 +17,9 @@ struct AppWindowOptions {
     bool hidden = false;
     // A PNG the window shows as its icon; none when empty or unreadable.
     std::filesystem::path iconFile;
+    // The save store file that remembers the window's place and size
+    // between runs; empty: the window always opens fitted to the screen.
+    std::string placementFile;
 
     // Told the game area's size in pixels when the window opens and each
     // time it changes (every root canvas has been resized by then), so the

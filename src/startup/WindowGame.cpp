@@ -23,6 +23,7 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     Engine::AppWindowOptions appOptions;
     appOptions.ReadEnvironment();
     appOptions.iconFile = Engine::AssetStore::Main().GetRoot() / "Icons" / "tessary.png";
+    appOptions.placementFile = WINDOW_SETTINGS_FILE;
     appOptions.onScreenSize = [](Engine::Vec2 pixels) { StageLoader::SetScreenSize(pixels); };
     appOptions.isGameScreenShown = [] {
         const GameEntry* entry = GameEntry::Instance();

@@ -14,6 +14,9 @@ class WindowGame {
 public:
     WindowGame() = delete;
 
+    // The save store file that remembers the window's place and size.
+    static constexpr const char* WINDOW_SETTINGS_FILE = "/WindowSettings";
+
     static int Run(const CommandLine& options, std::ostream& err);
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/Application.h"
@@ -17,6 +18,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/ScreenViewport.h"
+#include "engine/WindowPlacement.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -69,6 +71,7 @@ struct SdlApp::State {
     bool firstFrameReported = false;
     bool gameScreenReported = false;
     FrameStats stats;
+    std::optional<WindowRect> windowedRect;  // before full screen
     SDL_TimerID typingTimer = 0;
     int typedKeys = 0;
 
@@ -112,6 +115,20 @@ struct SdlApp::State {
                      stats.drawn > 0 ? stats.total / stats.drawn * 1000 : 0.0, stats.slowest * 1000, stats.slow);
     }
 
+    // F11: full screen remembers the window it leaves, so that the window
+    // comes back, and is remembered, at its own place and size.
+    void ToggleFullScreen() {
+        const bool full = window->IsFullScreen();
+        if (!full) windowedRect = window->GetRect();
+        window->SetFullScreen(!full);
+    }
+
+    void RememberPlacement() const {
+        if (options.placementFile.empty() || options.hidden) return;
+        const WindowRect rect = window->IsFullScreen() && windowedRect ? *windowedRect : window->GetRect();
+        if (!window->IsFullScreen() || windowedRect) WindowPlacement::Save(options.placementFile, rect);
+    }
+
     void StartSyntheticTyping() {
         if (options.syntheticKeysPerSecond <= 0) return;
         const Uint32 interval = static_cast<Uint32>(std::max(1.0, 1000 / options.syntheticKeysPerSecond));
@@ -141,6 +158,8 @@ bool SdlApp::Open(std::string& error) {
     settings.forceSoftware = mState->options.forceSoftware;
     settings.hidden = mState->options.hidden;
     settings.iconFile = mState->options.iconFile;
+    if (!mState->options.placementFile.empty())
+        settings.remembered = WindowPlacement::Load(mState->options.placementFile);
     mState->window = SdlWindow::Open(settings, error);
     if (mState->window == nullptr) return false;
     // Only presses, releases and keys matter: motion and text events would
@@ -188,6 +207,10 @@ int SdlApp::Run() {
                     state.Relayout();
                     pacer.Invalidate();
                     break;
+                case SdlEventTranslator::Outcome::ToggleFullScreen:
+                    state.ToggleFullScreen();
+                    pacer.Invalidate();
+                    break;
                 case SdlEventTranslator::Outcome::Quit: running = false; break;
             }
         }
@@ -201,6 +224,7 @@ int SdlApp::Run() {
         if (state.ReportDrawnFrame(work)) Application::Main().Quit();
     }
     state.StopSyntheticTyping();
+    state.RememberPlacement();
     state.ReportFrameTimes();
     return 0;
 }

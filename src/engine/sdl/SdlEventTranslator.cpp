@@ -35,6 +35,14 @@ SdlEventTranslator::Outcome SdlEventTranslator::Apply(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             return ApplyWindowEvent(event.window);
         case SDL_KEYDOWN: {
+            const SDL_Keysym& keysym = event.key.keysym;
+            const bool onlyCtrl = (keysym.mod & KMOD_CTRL) != 0 && (keysym.mod & (KMOD_ALT | KMOD_GUI)) == 0;
+            if (keysym.sym == SDLK_q && onlyCtrl) {
+                Application::Main().Quit();
+                return Outcome::Quit;
+            }
+            if (keysym.sym == SDLK_F11 && event.key.repeat == 0 && (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0)
+                return Outcome::ToggleFullScreen;
             const Key key = KeyOf(event.key);
             if (key == Key::Count) return Outcome::Ignored;
             Input::Main().PressKey(key);

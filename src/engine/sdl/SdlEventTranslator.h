@@ -14,7 +14,9 @@ namespace Engine {
 // Turns SDL's events into the game's: a tap (mouse button or finger, on
 // release, where it was pressed first) at the world point under it, the
 // keys the game knows, the window's focus and minimising as the
-// application's pause and resume, and closing as quitting.
+// application's pause and resume, and closing as quitting. Two keys belong
+// to the window rather than the game: Ctrl+Q quits as closing the window
+// does, F11 switches full screen.
 class SdlEventTranslator {
 public:
     enum class Outcome {
@@ -22,6 +24,7 @@ public:
         Changed,  // the game got input, or the window needs drawing again
         Resized,  // the drawable size changed
         Quit,     // the window closes (the application's quit was sent)
+        ToggleFullScreen,  // F11: the window goes to full screen or back
     };
 
     // pointToPixel maps window points (mouse positions) to drawable pixels;

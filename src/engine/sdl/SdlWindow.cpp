@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -67,6 +68,38 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& iconFile) {
     SDL_FreeSurface(icon);
 }
 
+WindowRect UsableBounds(int display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 && SDL_GetDisplayBounds(display, &bounds) != 0)
+        return {0, 0, 0, 0};
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+bool Contains(const WindowRect& area, int x, int y) {
+    return x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height;
+}
+
+// The remembered place on the screen that holds its centre (the first
+// screen when none does any more), or the asked-for size fitted to the
+// first screen.
+WindowRect PlaceWindow(const SdlWindow::Settings& settings) {
+    if (settings.remembered) {
+        const WindowRect& saved = *settings.remembered;
+        const int screens = std::max(1, SDL_GetNumVideoDisplays());
+        for (int screen = 0; screen < screens; ++screen) {
+            const WindowRect usable = UsableBounds(screen);
+            if (Contains(usable, saved.x + saved.width / 2, saved.y + saved.height / 2))
+                return WindowPlacement::Restore(saved, usable, settings.width, settings.height);
+        }
+        const WindowRect first = UsableBounds(0);
+        if (first.width > 0) return WindowPlacement::Restore(saved, first, settings.width, settings.height);
+    }
+    const WindowRect usable = UsableBounds(0);
+    if (usable.width <= 0 || usable.height <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+    return WindowPlacement::Fit(usable, settings.width, settings.height);
+}
+
 SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
     // The window's own pixels, not an OpenGL texture standing in for them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -100,8 +133,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    const WindowRect place = PlaceWindow(settings);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -147,5 +181,27 @@ Vec2 SdlWindow::PointToPixel(Vec2 point) const {
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(mRenderer->GetSdlRenderer()); }
+
+// The position is the frame's, title bar included: a window is placed by
+// its frame, so a position read from the inside would creep down by the
+// title bar's height at every start.
+WindowRect SdlWindow::GetRect() const {
+    WindowRect rect;
+    SDL_GetWindowPosition(mWindow, &rect.x, &rect.y);
+    SDL_GetWindowSize(mWindow, &rect.width, &rect.height);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(mWindow, &top, &left, nullptr, nullptr) == 0) {
+        rect.x -= left;
+        rect.y -= top;
+    }
+    return rect;
+}
+
+bool SdlWindow::IsFullScreen() const { return (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlWindow::SetFullScreen(bool fullScreen) {
+    if (SDL_SetWindowFullscreen(mWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Orvane::OrvaneLog::LogWarning("SdlWindow: cannot switch full screen (", SDL_GetError(), ")");
+}
 
 }  // namespace Engine

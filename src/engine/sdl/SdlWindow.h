@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/WindowPlacement.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace Engine {
@@ -25,6 +27,9 @@ public:
         bool forceSoftware = false;
         bool hidden = false;  // for tests and measurements that need no visible window
         std::filesystem::path iconFile;  // a PNG; the window has no icon when it cannot be read
+        // Where the window was last; without it the window opens at
+        // width x height shrunk to fit the screen, centred.
+        std::optional<WindowRect> remembered;
     };
 
     // Opens the window; null with the reason in error (no display, ...).
@@ -46,6 +51,13 @@ public:
     Vec2 PointToPixel(Vec2 point) const;
 
     void Present();
+
+    // The window's place (its frame's top-left corner) and size (of its
+    // inside) on the desktop, in points.
+    WindowRect GetRect() const;
+    bool IsFullScreen() const;
+    // Full screen at the desktop's own resolution, or back to a window.
+    void SetFullScreen(bool fullScreen);
 
 private:
     SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);

@@ -87,7 +87,7 @@ TEST_F(RenderSdlInputTest, KeysTheGameKnowsArePressedAndOthersIgnored) {
         {KeyDown(SDLK_BACKSPACE, 0, 1), Key::Backspace},  // held down
         {KeyDown(SDLK_ESCAPE), Key::Escape},
         {KeyDown(SDLK_AC_BACK), Key::Escape},
-        {KeyDown(SDLK_q, KMOD_LCTRL), Key::Count},
+        {KeyDown(SDLK_q, KMOD_LALT), Key::Count},
         {KeyDown(SDLK_e, 0, 1), Key::Count},  // a held letter types once
         {KeyDown(SDLK_F1), Key::Count},
         {KeyDown(SDLK_1), Key::Count},
@@ -185,6 +185,27 @@ TEST_F(RenderSdlInputTest, FocusMinimisingAndClosingDriveTheApplicationLifecycle
     quit.type = SDL_QUIT;
     EXPECT_EQ(translator.Apply(quit), Outcome::Quit);
     EXPECT_EQ(quits, 1) << "quit is sent once";
+}
+
+// Ctrl+Q quits through the application's quit, as closing the window does
+// (the game saves on it and the run ends with status 0); F11 is the
+// window's own key.
+TEST_F(RenderSdlInputTest, CtrlQQuitsAndF11SwitchesFullScreenWithoutTypingALetter) {
+    Engine::Application& app = Engine::Application::Main();
+    int quits = 0;
+    std::vector<Key> pressed;
+    auto quit = app.OnQuit().Subscribe([&](Engine::Unit) { ++quits; });
+    auto keys = Engine::Input::Main().OnKeyDown().Subscribe([&](Key key) { pressed.push_back(key); });
+
+    EXPECT_EQ(translator.Apply(KeyDown(SDLK_F11)), Outcome::ToggleFullScreen);
+    EXPECT_EQ(translator.Apply(KeyDown(SDLK_F11, 0, 1)), Outcome::Ignored) << "held down: one switch";
+    EXPECT_EQ(translator.Apply(KeyDown(SDLK_F11, KMOD_LALT)), Outcome::Ignored);
+    EXPECT_EQ(translator.Apply(KeyDown(SDLK_q, KMOD_LALT | KMOD_LCTRL)), Outcome::Ignored);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(translator.Apply(KeyDown(SDLK_q, KMOD_RCTRL)), Outcome::Quit);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(app.IsQuitting());
+    EXPECT_TRUE(pressed.empty());
 }
 
 }  // namespace
