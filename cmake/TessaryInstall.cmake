@@ -7,6 +7,7 @@
 #   <prefix>/share/applications/org.tessary.Tessary.desktop
 #   <prefix>/share/icons/hicolor/<N>x<N>/apps/org.tessary.Tessary.png
 #   <prefix>/share/metainfo/org.tessary.Tessary.metainfo.xml
+#   <prefix>/share/man/man6/tessary.6.gz
 #   <prefix>/share/doc/tessary/{copyright,changelog.gz,THIRD-PARTY-NOTICES}
 #
 # The game finds share/tessary relative to its own bin/ folder, so any
@@ -18,15 +19,18 @@ set(generated ${CMAKE_BINARY_DIR}/packaging)
 
 configure_file(${packaging}/${TESSARY_APP_ID}.metainfo.xml.in ${generated}/${TESSARY_APP_ID}.metainfo.xml @ONLY)
 configure_file(${packaging}/changelog ${generated}/changelog @ONLY)
+configure_file(${packaging}/tessary.6 ${generated}/tessary.6 @ONLY)
 # Debian's copyright file: this project's licence, then the notices.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE project_license)
 file(READ ${packaging}/THIRD-PARTY-NOTICES notices)
 file(WRITE ${generated}/copyright "Tessary\n\n${project_license}\n${notices}")
-add_custom_command(OUTPUT ${generated}/changelog.gz
-  COMMAND gzip -9nc ${generated}/changelog > ${generated}/changelog.gz
-  DEPENDS ${generated}/changelog
-  VERBATIM)
-add_custom_target(tessary_package_files ALL DEPENDS ${generated}/changelog.gz)
+foreach(file changelog tessary.6)
+  add_custom_command(OUTPUT ${generated}/${file}.gz
+    COMMAND gzip -9nc ${generated}/${file} > ${generated}/${file}.gz
+    DEPENDS ${generated}/${file}
+    VERBATIM)
+endforeach()
+add_custom_target(tessary_package_files ALL DEPENDS ${generated}/changelog.gz ${generated}/tessary.6.gz)
 
 install(TARGETS tessary RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${TESSARY_ASSET_ROOT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tessary)
@@ -36,6 +40,7 @@ foreach(size ${TESSARY_ICON_SIZES})
   install(FILES ${TESSARY_ICON_FOLDER}/${size}/tessary.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TESSARY_APP_ID}.png)
 endforeach()
+install(FILES ${generated}/tessary.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${generated}/copyright ${generated}/changelog.gz ${packaging}/THIRD-PARTY-NOTICES
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessary)
 
