@@ -94,6 +94,11 @@ const BadSheet BAD_SHEETS[] = {
     {"same name twice", R"({ "sprites": [ { "name": "a", "size": [8, 8], "shapes": [ { "type": "rect", "fill": "red" } ] },
                                          { "name": "a", "size": [8, 8], "shapes": [ { "type": "rect", "fill": "red" } ] } ] })",
      ": /sprites/1/name: ", "already described at"},
+    {"use of an unknown drawing", R"({ "sprites": [ { "name": "a", "size": [8, 8], "shapes": [ { "type": "use", "sprite": "egg" } ] } ] })",
+     ": /sprites/0/shapes/0/sprite: ", "no sprite named \"egg\" in the libraries"},
+    {"shadow without colour", R"({ "sprites": [ { "name": "a", "size": [8, 8], "shapes": [ { "type": "group", "shadow": { "blur": 2 },
+          "shapes": [ { "type": "rect", "fill": "red" } ] } ] } ] })",
+     ": /sprites/0/shapes/0/shadow/color: ", "missing"},
     {"falling gradient stops", R"({ "sprites": [ { "name": "a", "size": [8, 8], "shapes": [ { "type": "rect",
           "fill": { "linear": [0, 0, 8, 0], "stops": [[0.5, "red"], [0.2, "red"]] } } ] } ] })",
      ": /sprites/0/shapes/0/fill/stops/1/0: ", "must not fall"},
@@ -233,6 +238,38 @@ TEST(AtlasGenRenderTest, RectStrokeStaysInsideAndEraseCutsAHole) {
     const RgbaImage cut = SpriteRenderer::Render(Sprite(20, 20, {FilledRect({0, 1, 0, 1}, {0, 0, 20, 20}), hole}));
     EXPECT_EQ(PixelOf(cut, 10, 10)[3], 0);
     EXPECT_EQ(PixelOf(cut, 1, 1), (std::array<int, 4>{0, 255, 0, 255}));
+}
+
+// A ring (a red disc with a hole) in a library, placed by "use" on a green
+// sprite: scaled into its rectangle, mirrored, shadowed, and cutting its
+// hole in itself only, never in what lies below it.
+TEST(AtlasGenRenderTest, UsePlacesALibraryDrawingWhoseCutsStayInsideIt) {
+    DescriptionFolder descriptions;
+    descriptions.folder.Write("library.json", R"({ "sprites": [ { "name": "ring", "size": [10, 10], "shapes": [
+        { "type": "group", "shapes": [ { "type": "circle", "radius": 4, "fill": "red" },
+                                       { "type": "circle", "radius": 2, "fill": "red", "erase": true } ] },
+        { "type": "rect", "rect": [0, 0, 3, 3], "fill": [0, 0, 1] } ] } ] })");
+    descriptions.folder.Write("sheet.json", R"({ "sprites": [ { "name": "a", "size": [80, 40], "shapes": [
+        { "type": "rect", "fill": [0, 1, 0] },
+        { "type": "use", "sprite": "ring", "rect": [0, 0, 20, 20] },
+        { "type": "use", "sprite": "ring", "rect": [20, 0, 20, 20], "mirror": true },
+        { "type": "use", "sprite": "ring", "rect": [40, 0, 10, 10], "shadow": { "offset": [0, 20], "color": [1, 1, 1] } },
+        { "type": "circle", "center": [65, 30], "radius": [10, 3], "fill": [0, 0, 0] } ] } ] })");
+    const std::filesystem::path manifest = descriptions.folder.Write(
+        "atlases.json", R"({ "palette": "palette.json", "libraries": ["library.json"],
+                            "atlases": [ { "name": "atlas_test", "sheets": ["sheet.json"] } ] })");
+    const RgbaImage image = SpriteRenderer::Render(DescriptionParser::ReadManifest(manifest)[0].sprites[0]);
+    const std::array<int, 4> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255},
+        black{0, 0, 0, 255};
+    EXPECT_EQ(PixelOf(image, 10, 4), red);     // the ring, twice its size
+    EXPECT_EQ(PixelOf(image, 10, 10), green);  // its hole shows the sprite below
+    EXPECT_EQ(PixelOf(image, 2, 2), blue);     // its corner mark, top left
+    EXPECT_EQ(PixelOf(image, 37, 2), blue);    // mirrored: top right
+    EXPECT_EQ(PixelOf(image, 22, 2), green);
+    EXPECT_EQ(PixelOf(image, 45, 22), white);  // the shadow of the ring, 20 below
+    EXPECT_EQ(PixelOf(image, 45, 25), green);  // with the ring's hole
+    EXPECT_EQ(PixelOf(image, 73, 30), black);  // an ellipse, wide
+    EXPECT_EQ(PixelOf(image, 65, 35), green);  // and low
 }
 
 bool Overlap(const SkylinePacker::Placement& a, const SkylinePacker::Size& sa, const SkylinePacker::Placement& b,

@@ -176,6 +176,7 @@ struct ShapeContext {
     const ColorReader& colors;
     int width;
     int height;
+    const DescriptionParser::Library* library;
 };
 
 Shape ReadShape(const json& value, const std::string& pointer, const ShapeContext& context);
@@ -231,7 +232,17 @@ void ReadCircle(const JsonFields& fields, Shape& shape, const ShapeContext& cont
     shape.center = {context.width / 2.0, context.height / 2.0};
     if (fields.Has("center")) shape.center = ReadNumbers<2>(fields.Json()["center"], fields.PointerOf("center"));
     if (!fields.Has("radius")) fields.Fail("radius", "missing");
-    shape.radius = ReadNumberIn(fields.Json()["radius"], fields.PointerOf("radius"), 0.01, 1e6);
+    const json& radius = fields.Json()["radius"];
+    if (radius.is_array()) {
+        // [horizontal, vertical]: an ellipse.
+        const auto radii = ReadNumbers<2>(radius, fields.PointerOf("radius"));
+        for (size_t i = 0; i < 2; ++i)
+            if (radii[i] < 0.01) FailAt(Child(fields.PointerOf("radius"), i), "a radius must be above 0");
+        shape.radius = radii[0];
+        shape.radiusY = radii[1];
+    } else {
+        shape.radius = ReadNumberIn(radius, fields.PointerOf("radius"), 0.01, 1e6);
+    }
     ReadPaints(fields, shape, context, true);
 }
 
@@ -267,20 +278,64 @@ void ReadPath(const JsonFields& fields, Shape& shape, const ShapeContext& contex
     ReadPaints(fields, shape, context, true);
 }
 
+Shape::DropShadow ReadDropShadow(const JsonFields& fields, const ShapeContext& context) {
+    fields.RejectUnknownKeys({"offset", "blur", "color"});
+    Shape::DropShadow shadow;
+    if (fields.Has("offset")) {
+        const auto offset = ReadNumbers<2>(fields.Json()["offset"], fields.PointerOf("offset"));
+        shadow.dx = offset[0];
+        shadow.dy = offset[1];
+    }
+    if (fields.Has("blur")) shadow.blur = ReadNumberIn(fields.Json()["blur"], fields.PointerOf("blur"), 0, MAX_BLUR);
+    if (!fields.Has("color")) fields.Fail("color", "missing");
+    shadow.color = context.colors.Read(fields.Json()["color"], fields.PointerOf("color"));
+    return shadow;
+}
+
+// The fields a group and a "use" share: how the drawing is turned, faded,
+// softened and shadowed.
+void ReadGroupLook(const JsonFields& fields, Shape& shape, const ShapeContext& context) {
+    if (fields.Has("rotate")) shape.rotate = ReadNumber(fields.Json()["rotate"], fields.PointerOf("rotate"));
+    if (fields.Has("blur")) shape.blur = ReadNumberIn(fields.Json()["blur"], fields.PointerOf("blur"), 0, MAX_BLUR);
+    if (fields.Has("opacity")) shape.opacity = ReadNumberIn(fields.Json()["opacity"], fields.PointerOf("opacity"), 0, 1);
+    if (fields.Has("shadow")) {
+        const json& shadow = fields.Json()["shadow"];
+        if (!shadow.is_object()) fields.Fail("shadow", "expected { \"offset\", \"blur\", \"color\" }");
+        shape.shadow = ReadDropShadow(JsonFields(shadow, fields.PointerOf("shadow")), context);
+    }
+    shape.mirror = fields.GetBool("mirror", false);
+    shape.erase = fields.GetBool("erase", false);
+}
+
 void ReadGroup(const JsonFields& fields, Shape& shape, const ShapeContext& context) {
-    fields.RejectUnknownKeys(
-        {"type", "shapes", "translate", "rotate", "scale", "origin", "copies", "blur", "opacity", "erase"});
+    fields.RejectUnknownKeys({"type", "shapes", "translate", "rotate", "scale", "origin", "copies", "blur", "opacity",
+                              "erase", "mirror", "shadow"});
     if (!fields.Has("shapes")) fields.Fail("shapes", "missing");
     shape.children = ReadShapes(fields.Json()["shapes"], fields.PointerOf("shapes"), context);
     if (shape.children.empty()) fields.Fail("shapes", "a group needs at least one shape");
     if (fields.Has("translate")) shape.translate = ReadNumbers<2>(fields.Json()["translate"], fields.PointerOf("translate"));
     if (fields.Has("origin")) shape.origin = ReadNumbers<2>(fields.Json()["origin"], fields.PointerOf("origin"));
-    if (fields.Has("rotate")) shape.rotate = ReadNumber(fields.Json()["rotate"], fields.PointerOf("rotate"));
     if (fields.Has("scale")) shape.scale = ReadNumberIn(fields.Json()["scale"], fields.PointerOf("scale"), 0.001, 1000);
     if (fields.Has("copies")) shape.copies = ReadWholeNumber(fields.Json()["copies"], fields.PointerOf("copies"), 1, MAX_COPIES);
-    if (fields.Has("blur")) shape.blur = ReadNumberIn(fields.Json()["blur"], fields.PointerOf("blur"), 0, MAX_BLUR);
-    if (fields.Has("opacity")) shape.opacity = ReadNumberIn(fields.Json()["opacity"], fields.PointerOf("opacity"), 0, 1);
-    shape.erase = fields.GetBool("erase", false);
+    ReadGroupLook(fields, shape, context);
+}
+
+// A drawing of the library, fitted into a rectangle (keeping its shape,
+// centred): a group of that sprite's shapes.
+void ReadUse(const JsonFields& fields, Shape& shape, const ShapeContext& context) {
+    fields.RejectUnknownKeys({"type", "sprite", "rect", "rotate", "blur", "opacity", "erase", "mirror", "shadow"});
+    const std::string name = fields.RequireString("sprite");
+    const SpriteDescription* used = nullptr;
+    if (context.library != nullptr) {
+        const auto it = context.library->find(name);
+        if (it != context.library->end()) used = &it->second;
+    }
+    if (used == nullptr) fields.Fail("sprite", "no sprite named \"" + name + "\" in the libraries");
+    std::array<double, 4> rect = {0, 0, double(context.width), double(context.height)};
+    if (fields.Has("rect")) rect = ReadNumbers<4>(fields.Json()["rect"], fields.PointerOf("rect"));
+    if (rect[2] <= 0 || rect[3] <= 0) fields.Fail("rect", "the rectangle has no area");
+    shape = DescriptionParser::Placed(*used, rect);
+    ReadGroupLook(fields, shape, context);
 }
 
 Shape ReadShape(const json& value, const std::string& pointer, const ShapeContext& context) {
@@ -293,7 +348,12 @@ Shape ReadShape(const json& value, const std::string& pointer, const ShapeContex
                                  {"line", Shape::Kind::Line},
                                  {"polyline", Shape::Kind::Polyline},
                                  {"path", Shape::Kind::Path},
-                                 {"group", Shape::Kind::Group}});
+                                 {"group", Shape::Kind::Group},
+                                 {"use", Shape::Kind::Group}});
+    if (fields.RequireString("type") == "use") {
+        ReadUse(fields, shape, context);
+        return shape;
+    }
     switch (shape.kind) {
         case Shape::Kind::Rect: ReadRect(fields, shape, context); break;
         case Shape::Kind::Circle: ReadCircle(fields, shape, context); break;
@@ -353,7 +413,7 @@ Variables ReadVariables(const JsonFields& fields, const DescriptionParser::Palet
 }
 
 SpriteDescription ReadSprite(const JsonFields& fields, const json& styles, const std::string& file,
-                             const DescriptionParser::Palette& palette) {
+                             const DescriptionParser::Palette& palette, const DescriptionParser::Library* library) {
     fields.RejectUnknownKeys({"name", "style", "set", "size", "border", "pivot", "shapes"});
     SpriteDescription sprite;
     sprite.name = fields.RequireString("name");
@@ -372,7 +432,7 @@ SpriteDescription ReadSprite(const JsonFields& fields, const json& styles, const
 
     const Variables variables = ReadVariables(fields, palette);
     const ColorReader colors(palette, &variables, sprite.name);
-    const ShapeContext context{colors, sprite.width, sprite.height};
+    const ShapeContext context{colors, sprite.width, sprite.height, library};
     if (style && style->Has("shapes")) sprite.shapes = ReadShapes(style->Json()["shapes"], style->PointerOf("shapes"), context);
     if (fields.Has("shapes")) {
         std::vector<Shape> own = ReadShapes(fields.Json()["shapes"], fields.PointerOf("shapes"), context);
@@ -416,7 +476,7 @@ DescriptionParser::Palette DescriptionParser::ReadPalette(const std::filesystem:
 }
 
 std::vector<SpriteDescription> DescriptionParser::ReadSheet(const std::filesystem::path& sheetFile,
-                                                            const Palette& palette) {
+                                                            const Palette& palette, const Library* library) {
     return InFile(sheetFile, [&](const json& document) {
         const JsonFields root(document, "");
         root.RejectUnknownKeys({"styles", "sprites"});
@@ -424,9 +484,12 @@ std::vector<SpriteDescription> DescriptionParser::ReadSheet(const std::filesyste
         const json styles = root.Has("styles") ? root.Json()["styles"] : json::object();
         const json& list = root.GetArray("sprites");
         std::vector<SpriteDescription> sprites;
+        // A sprite may use the library and the sprites above it in its own file.
+        Library usable = library != nullptr ? *library : Library();
         for (size_t i = 0; i < list.size(); ++i) {
             const JsonFields fields(list[i], Child("/sprites", i));
-            sprites.push_back(ReadSprite(fields, styles, sheetFile.string(), palette));
+            sprites.push_back(ReadSprite(fields, styles, sheetFile.string(), palette, &usable));
+            usable.emplace(sprites.back().name, sprites.back());
             for (size_t j = 0; j + 1 < sprites.size(); ++j)
                 if (sprites[j].name == sprites.back().name)
                     fields.Fail("name", "\"" + sprites.back().name + "\" is already described at " + sprites[j].origin);
@@ -435,16 +498,55 @@ std::vector<SpriteDescription> DescriptionParser::ReadSheet(const std::filesyste
     });
 }
 
+Shape DescriptionParser::Placed(const SpriteDescription& drawing, const std::array<double, 4>& rect) {
+    Shape shape;
+    shape.kind = Shape::Kind::Group;
+    shape.children = drawing.shapes;
+    shape.scale = std::min(rect[2] / drawing.width, rect[3] / drawing.height);
+    // Scaled, turned and mirrored around the drawing's own centre, then that
+    // centre moved to the rectangle's.
+    shape.origin = {drawing.width / 2.0, drawing.height / 2.0};
+    shape.translate = {rect[0] + rect[2] / 2 - shape.origin[0], rect[1] + rect[3] / 2 - shape.origin[1]};
+    return shape;
+}
+
+DescriptionParser::Library DescriptionParser::ReadLibrary(const std::vector<std::filesystem::path>& sheetFiles,
+                                                          const Palette& palette) {
+    Library library;
+    for (const std::filesystem::path& file : sheetFiles) {
+        if (!std::filesystem::exists(file)) throw DescriptionError(file.string() + ": no such library sheet");
+        for (SpriteDescription& sprite : ReadSheet(file, palette, &library)) {
+            const auto earlier = library.find(sprite.name);
+            if (earlier != library.end())
+                throw DescriptionError(sprite.origin + "/name: \"" + sprite.name + "\" is already in the library from " +
+                                       earlier->second.origin);
+            const std::string name = sprite.name;
+            library.emplace(name, std::move(sprite));
+        }
+    }
+    return library;
+}
+
 std::vector<AtlasDescription> DescriptionParser::ReadManifest(const std::filesystem::path& manifestFile) {
     struct Entry {
         AtlasDescription atlas;
         std::vector<std::pair<std::string, std::string>> sheets;  // file, pointer
     };
     std::string paletteName;
+    std::vector<std::filesystem::path> libraryFiles;
+    const std::filesystem::path folder = manifestFile.parent_path();
     const std::vector<Entry> entries = InFile(manifestFile, [&](const json& document) {
         const JsonFields root(document, "");
-        root.RejectUnknownKeys({"palette", "atlases"});
+        root.RejectUnknownKeys({"palette", "libraries", "atlases"});
         paletteName = root.RequireString("palette");
+        if (root.Has("libraries")) {
+            const json& libraries = root.GetArray("libraries");
+            for (size_t i = 0; i < libraries.size(); ++i) {
+                if (!libraries[i].is_string() || libraries[i].get<std::string>().empty())
+                    FailAt(Child(root.PointerOf("libraries"), i), "expected a file name");
+                libraryFiles.push_back(folder / libraries[i].get<std::string>());
+            }
+        }
         const json& atlases = root.GetArray("atlases");
         if (atlases.empty()) root.Fail("atlases", "no atlases");
         std::vector<Entry> result;
@@ -471,8 +573,8 @@ std::vector<AtlasDescription> DescriptionParser::ReadManifest(const std::filesys
         return result;
     });
 
-    const std::filesystem::path folder = manifestFile.parent_path();
     const Palette palette = ReadPalette(folder / paletteName);
+    const Library library = ReadLibrary(libraryFiles, palette);
     std::map<std::string, std::vector<SpriteDescription>> sheetCache;
     std::vector<AtlasDescription> atlases;
     for (const Entry& entry : entries) {
@@ -482,7 +584,8 @@ std::vector<AtlasDescription> DescriptionParser::ReadManifest(const std::filesys
             if (!std::filesystem::exists(sheetFile))
                 throw DescriptionError(manifestFile.string() + ": " + pointer + ": no sheet file " + sheetFile.string());
             auto cached = sheetCache.find(sheet);
-            if (cached == sheetCache.end()) cached = sheetCache.emplace(sheet, ReadSheet(sheetFile, palette)).first;
+            if (cached == sheetCache.end())
+                cached = sheetCache.emplace(sheet, ReadSheet(sheetFile, palette, &library)).first;
             for (const SpriteDescription& sprite : cached->second) {
                 for (const SpriteDescription& earlier : atlas.sprites)
                     if (earlier.name == sprite.name)

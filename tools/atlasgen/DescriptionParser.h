@@ -16,11 +16,24 @@ namespace AtlasGen {
 class DescriptionParser {
 public:
     using Palette = std::map<std::string, Rgba, std::less<>>;
+    // Drawings that sheets place with the "use" shape, by sprite name.
+    using Library = std::map<std::string, SpriteDescription, std::less<>>;
 
     static std::vector<AtlasDescription> ReadManifest(const std::filesystem::path& manifestFile);
 
-    // One sheet file: its sprites, in the order written.
-    static std::vector<SpriteDescription> ReadSheet(const std::filesystem::path& sheetFile, const Palette& palette);
+    // One sheet file: its sprites, in the order written; "use" shapes take
+    // their drawings from library and from the sprites above them.
+    static std::vector<SpriteDescription> ReadSheet(const std::filesystem::path& sheetFile, const Palette& palette,
+                                                    const Library* library = nullptr);
+
+    // A group drawing the library sprite fitted into rect (x, y, width,
+    // height), keeping its proportions, centred; turned, mirrored and
+    // scaled around its centre.
+    static Shape Placed(const SpriteDescription& drawing, const std::array<double, 4>& rect);
+
+    // The sprites of the library sheets; each may use those of the sheets
+    // before it.
+    static Library ReadLibrary(const std::vector<std::filesystem::path>& sheetFiles, const Palette& palette);
 
     static Palette ReadPalette(const std::filesystem::path& paletteFile);
 };

@@ -53,9 +53,10 @@ struct Shape {
     // bottom-right, bottom-left.
     std::array<double, 4> rect{};
     std::array<double, 4> radii{};
-    // Circle.
+    // Circle, or an ellipse when radiusY is above 0.
     std::array<double, 2> center{};
     double radius = 0;
+    double radiusY = 0;
     // Line (two points), Polyline (any number) and Path.
     std::vector<std::array<double, 2>> points;
     bool closed = false;
@@ -80,6 +81,13 @@ struct Shape {
     int copies = 1;     // copy k is turned by k * 360 / copies degrees
     double blur = 0;    // box blur radius in pixels (three passes)
     double opacity = 1;
+    bool mirror = false;  // flipped left to right around origin
+    // A soft shadow of the group's own outline, drawn under it.
+    struct DropShadow {
+        double dx = 0, dy = 0, blur = 0;
+        Rgba color;
+    };
+    std::optional<DropShadow> shadow;
 };
 
 struct SpriteDescription {

@@ -97,16 +97,27 @@ void DrawRect(cairo_t* cr, const Shape& shape) {
     }
 }
 
+// An ellipse is a circle drawn under a squashed matrix; the matrix is put
+// back before painting, so strokes keep their width all round.
+void CirclePath(cairo_t* cr, const Shape& shape, double inset) {
+    const double rx = std::max(0.0, shape.radius - inset);
+    const double ry = std::max(0.0, (shape.radiusY > 0 ? shape.radiusY : shape.radius) - inset);
+    cairo_save(cr);
+    cairo_translate(cr, shape.center[0], shape.center[1]);
+    cairo_scale(cr, std::max(rx, 1e-6), std::max(ry, 1e-6));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+    cairo_restore(cr);
+}
+
 void DrawCircle(cairo_t* cr, const Shape& shape) {
     if (shape.fill.IsSet()) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, shape.center[0], shape.center[1], shape.radius, 0, 2 * PI);
+        CirclePath(cr, shape, 0);
         SetSource(cr, shape.fill);
         cairo_fill(cr);
     }
     if (shape.stroke.IsSet()) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, shape.center[0], shape.center[1], std::max(0.0, shape.radius - shape.strokeWidth / 2), 0, 2 * PI);
+        CirclePath(cr, shape, shape.strokeWidth / 2);
         SetSource(cr, shape.stroke);
         SetStrokeStyle(cr, shape);
         cairo_stroke(cr);
@@ -170,17 +181,73 @@ void DrawBlurredGroup(cairo_t* cr, const Shape& group, int width, int height) {
     cairo_restore(cr);
 }
 
+// The shadow is the group's coverage, blurred, offset and painted in the
+// shadow's colour. Only the pixels the group covers (plus the blur's reach)
+// are blurred, so a small motif on a large picture stays cheap.
+void DrawDropShadow(cairo_t* cr, const Shape& group, int width, int height) {
+    const Shape::DropShadow& shadow = *group.shadow;
+    SurfacePtr recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+    {
+        ContextPtr recorder(cairo_create(recording.get()), cairo_destroy);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cr, &matrix);
+        cairo_set_matrix(recorder.get(), &matrix);
+        DrawChildren(recorder.get(), group, width, height);
+    }
+    double x = 0, y = 0, w = 0, h = 0;
+    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &w, &h);
+    // A layer painted inside the group (an erase or a fade) has no bounds
+    // of its own: then the whole sprite is the shadow's source.
+    if (w < 0 || h < 0 || x < -width || y < -height) {
+        x = 0;
+        y = 0;
+        w = width;
+        h = height;
+    }
+    const int reach = static_cast<int>(std::ceil(shadow.blur * 3)) + 2;
+    const int left = std::max(static_cast<int>(std::floor(x)) - reach, -reach - static_cast<int>(std::abs(shadow.dx)));
+    const int top = std::max(static_cast<int>(std::floor(y)) - reach, -reach - static_cast<int>(std::abs(shadow.dy)));
+    const int right = std::min(static_cast<int>(std::ceil(x + w)) + reach, width + reach);
+    const int bottom = std::min(static_cast<int>(std::ceil(y + h)) + reach, height + reach);
+    if (w <= 0 || h <= 0 || right <= left || bottom <= top) return;
+    // Only the coverage matters: an alpha-only layer.
+    SurfacePtr layer(cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top), cairo_surface_destroy);
+    if (cairo_surface_status(layer.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cairo cannot make a surface of that size");
+    {
+        ContextPtr layerContext(cairo_create(layer.get()), cairo_destroy);
+        cairo_set_source_surface(layerContext.get(), recording.get(), -left, -top);
+        cairo_paint(layerContext.get());
+    }
+    cairo_surface_flush(layer.get());
+    if (shadow.blur > 0)
+        BoxBlur::ApplyToAlpha(cairo_image_surface_get_data(layer.get()), right - left, bottom - top,
+                              cairo_image_surface_get_stride(layer.get()), shadow.blur);
+    cairo_surface_mark_dirty(layer.get());
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, shadow.color.r, shadow.color.g, shadow.color.b, shadow.color.a * group.opacity);
+    cairo_mask_surface(cr, layer.get(), left + shadow.dx, top + shadow.dy);
+    cairo_restore(cr);
+}
+
+bool ErasesWithin(const Shape& group) {
+    return std::any_of(group.children.begin(), group.children.end(), [](const Shape& child) { return child.erase; });
+}
+
 void DrawGroup(cairo_t* cr, const Shape& group, int width, int height) {
     cairo_save(cr);
     cairo_translate(cr, group.translate[0], group.translate[1]);
     cairo_translate(cr, group.origin[0], group.origin[1]);
     cairo_rotate(cr, group.rotate * PI / 180);
-    cairo_scale(cr, group.scale, group.scale);
+    cairo_scale(cr, group.mirror ? -group.scale : group.scale, group.scale);
     cairo_translate(cr, -group.origin[0], -group.origin[1]);
+    if (group.shadow) DrawDropShadow(cr, group, width, height);
     if (group.blur > 0) {
         DrawBlurredGroup(cr, group, width, height);
-    } else if (group.opacity < 1 || group.erase) {
-        // Drawn as one layer so that overlapping children fade or cut as one.
+    } else if (group.opacity < 1 || group.erase || ErasesWithin(group)) {
+        // Drawn as one layer so that overlapping children fade or cut as one,
+        // and a child that erases cuts only its own group.
         cairo_push_group(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         DrawChildren(cr, group, width, height);

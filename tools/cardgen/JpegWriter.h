@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "atlasgen/RgbaImage.h"
+
+namespace CardGen {
+
+// Writes an opaque picture as a baseline JPEG through SDL2_image, which
+// also decodes it in the game. The file is replaced in one step.
+class JpegWriter {
+public:
+    // Throws std::runtime_error naming the file when it cannot be written.
+    static void Write(const AtlasGen::RgbaImage& image, const std::filesystem::path& file, int quality);
+};
+
+}  // namespace CardGen
