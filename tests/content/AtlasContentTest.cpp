@@ -169,7 +169,9 @@ TEST_F(AtlasContentTest, RectanglesAndBordersFitTheirPagesWithoutSharingPixels) 
                 const Engine::Rect& b = sprites[j]->rect;
                 const bool apart = a.XMax() + 4 <= b.x || b.XMax() + 4 <= a.x || a.YMax() + 4 <= b.y ||
                                    b.YMax() + 4 <= a.y;
-                EXPECT_TRUE(apart) << s.name << " and " << sprites[j]->name << " in " << path;
+                // Or one picture under two names (the tool packs twins once).
+                const bool same = a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+                EXPECT_TRUE(apart || same) << s.name << " and " << sprites[j]->name << " in " << path;
             }
         }
     }

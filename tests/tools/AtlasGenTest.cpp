@@ -1,6 +1,6 @@
 // The sprite atlas tool: reading the descriptions (and naming the place of
-// a mistake), drawing with straight alpha, packing, extrusion and the index
-// the game reads back.
+// a mistake), drawing with straight alpha, packing (twins once), extrusion
+// and the index the game reads back.
 
 #include <gtest/gtest.h>
 
@@ -319,9 +319,17 @@ TEST(AtlasGenBuildTest, EdgesAreExtrudedIntoThePaddingAndTheIndexReadsBack) {
     SpriteDescription blue = Sprite(5, 9, {FilledRect({0, 0, 1, 1}, {0, 0, 5, 9})});
     blue.name = "blue";
     blue.pivot = std::array<double, 2>{0.5, 0};
-    description.sprites = {red, blue};
+    SpriteDescription redTwin = red;  // drawn alike: one place for both
+    redTwin.name = "red_twin";
+    SpriteDescription redUnsliced = red;  // same pixels, no border: a place of its own
+    redUnsliced.name = "red_unsliced";
+    redUnsliced.border.reset();
+    description.sprites = {red, blue, redTwin, redUnsliced};
 
     const AtlasBuilder::Atlas atlas = AtlasBuilder::Build(description);
+    EXPECT_EQ(atlas.sprites[2].x, atlas.sprites[0].x);
+    EXPECT_EQ(atlas.sprites[2].y, atlas.sprites[0].y);
+    EXPECT_FALSE(atlas.sprites[3].x == atlas.sprites[0].x && atlas.sprites[3].y == atlas.sprites[0].y);
     for (const AtlasBuilder::PlacedSprite& sprite : atlas.sprites) {
         const auto edge = PixelOf(atlas.page, sprite.x, sprite.y);
         // Every pixel of the padding ring around the sprite repeats its edge colour.
@@ -342,7 +350,8 @@ TEST(AtlasGenBuildTest, EdgesAreExtrudedIntoThePaddingAndTheIndexReadsBack) {
             return page;
         });
     EXPECT_EQ(loadedPath, "Assets/Game/GameRes/Atlas/atlas_test.png");
-    ASSERT_EQ(parsed->GetSpriteCount(), 2u);
+    ASSERT_EQ(parsed->GetSpriteCount(), 4u);
+    EXPECT_EQ(parsed->GetSprite("red_twin")->rect, parsed->GetSprite("red")->rect);
     const Engine::SpritePtr readRed = parsed->GetSprite("red");
     EXPECT_EQ(readRed->rect, (Engine::Rect{float(atlas.sprites[0].x), float(atlas.sprites[0].y), 8, 6}));
     EXPECT_EQ(readRed->borderLeft, 2);

@@ -11,7 +11,8 @@ namespace AtlasGen {
 // Renders every sprite of an atlas and packs them on one page. Each sprite
 // keeps PADDING pixels of room on every side, filled with its own edge
 // pixels, so two sprites are 2 * PADDING apart and a scaled sprite never
-// picks up a neighbour's colour.
+// picks up a neighbour's colour. Sprites that come out exactly alike
+// (pixels, border and pivot) share one place.
 class AtlasBuilder {
 public:
     static constexpr int PADDING = 2;
