@@ -1,5 +1,6 @@
 #include "content/BuildSettings.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -17,6 +18,11 @@ std::optional<BuildSettings>& Loaded() {
     return settings;
 }
 
+std::map<std::string, std::string, std::less<>>& Overrides() {
+    static std::map<std::string, std::string, std::less<>> overrides;
+    return overrides;
+}
+
 BuildSettings ReadFromAssets() {
     const char* path = BrickfoldConst::Res::BUILD_SETTINGS;
     const auto text = Engine::AssetStore::Main().Load<Engine::TextAsset>(path, Engine::AssetKind::Text);
@@ -30,11 +36,24 @@ BuildSettings ReadFromAssets() {
 }  // namespace
 
 const BuildSettings& BuildSettings::Main() {
-    if (!Loaded()) Loaded() = ReadFromAssets();
+    if (!Loaded()) Reload();
     return *Loaded();
 }
 
-void BuildSettings::Reload() { Loaded() = ReadFromAssets(); }
+void BuildSettings::Reload() {
+    Loaded() = ReadFromAssets();
+    for (const auto& [key, value] : Overrides()) Loaded()->mValues[key] = value;
+}
+
+void BuildSettings::SetOverride(const std::string& key, const std::string& value) {
+    Overrides()[key] = value;
+    if (Loaded()) Loaded()->mValues[key] = value;
+}
+
+void BuildSettings::ClearOverrides() {
+    Overrides().clear();
+    if (Loaded()) Reload();
+}
 
 BuildSettings BuildSettings::Parse(std::string_view json, std::string_view source) {
     BuildSettings settings;
@@ -60,5 +79,24 @@ std::string BuildSettings::Get(std::string_view key) const {
 }
 
 bool BuildSettings::Has(std::string_view key) const { return mValues.find(key) != mValues.end(); }
+
+int BuildSettings::GetInt(std::string_view key, int fallback) const {
+    if (!Has(key)) return fallback;
+    const std::string text = Get(key);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) return value;
+    Orvane::OrvaneLog::LogWarning("BuildSettings: \"", key, "\" is not a whole number");
+    return fallback;
+}
+
+bool BuildSettings::GetBool(std::string_view key, bool fallback) const {
+    if (!Has(key)) return fallback;
+    const std::string text = Get(key);
+    if (text == "true") return true;
+    if (text == "false") return false;
+    Orvane::OrvaneLog::LogWarning("BuildSettings: \"", key, "\" is neither true nor false");
+    return fallback;
+}
 
 }  // namespace Brickfold

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "ads/GameAdsManager.h"
 #include "app/ConstDefine.h"
 #include "app/EventManager.h"
 #include "app/GameEvents.h"
@@ -110,6 +111,10 @@ void GameManager::Init() {
         [this](const GameEvents::StartGame&) { StartGame(); });
     mSubscriptions += Orvane::EventManager::Register<GameEvents::StartEventGame>().Subscribe(
         [this](const GameEvents::StartEventGame&) { StartEventGame(); });
+    // A watched ad at the revive position grants this game's revive; the ad
+    // code sits below the game and knows it only through this action.
+    using Brickfold::Scripts::Ads::GameAdsManager;
+    GameAdsManager::Instance().SetPositionReward(GameAdsManager::GAME_REVIVE_POS, [this] { GameRevive(); });
 }
 
 // ---- Flow ----

@@ -1,5 +1,8 @@
 #include "core/GameWorld.h"
 
+#include "ads/AdsAnalytics.h"
+#include "ads/AdsManager.h"
+#include "ads/GameAdsManager.h"
 #include "core/GameManager.h"
 #include "engine/Scene.h"
 #include "events/CardMapManager.h"
@@ -36,6 +39,9 @@ void GameWorld::ResetState() {
     Services::NativeManager& native = Services::NativeManager::Instance();
     native.SetNotificationService(nullptr);
     native.SetOnLaunchFromNotification({});
+    Brickfold::Scripts::Ads::AdsManager::Instance().ResetForTests();
+    Brickfold::Scripts::Ads::GameAdsManager::Instance().ResetForTests();
+    Brickfold::Scripts::Ads::AdsAnalytics::Install(nullptr);
 }
 
 }  // namespace OrvaneGame

@@ -7,8 +7,9 @@
 namespace Brickfold::Scripts {
 
 const char* CommandLine::Usage() {
-    return "usage: tessary [--data-dir DIR] [--now TIME] [--log] [--assets DIR]\n"
-           "       tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR] --script FILE\n"
+    return "usage: tessary [--data-dir DIR] [--now TIME] [--log] [--assets DIR] [--setting KEY=VALUE]...\n"
+           "       tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR]\n"
+           "               [--setting KEY=VALUE]... --script FILE\n"
            "  without --headless the game opens in a window\n"
            "  --headless      run without a window, in fixed 1/60 s frames\n"
            "  --script FILE   the scenario to play (one command a line, see tests/scenarios)\n"
@@ -21,6 +22,8 @@ const char* CommandLine::Usage() {
            "  --assets DIR    the asset folder (default: assets/ beside the executable,\n"
            "                  else the installed share/tessary)\n"
            "  --version       print the version and exit\n"
+           "  --setting KEY=VALUE  lays VALUE over the build setting KEY for this run\n"
+           "                  (ads.house.fill=false: the house ads never fill)\n"
            "exit status: 0 the script ran and every expectation held, 1 an expectation\n"
            "failed, 2 a malformed line or a missing element, 3 the game did not start\n";
 }
@@ -57,6 +60,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                         " (local 2024-03-15T10:00:00, or @unixseconds; years 1 to 9999)";
                 return std::nullopt;
             }
+        } else if (arg == "--setting") {
+            const std::string* setting = value();
+            if (setting == nullptr) return std::nullopt;
+            const size_t equals = setting->find('=');
+            if (equals == std::string::npos || equals == 0) {
+                error = "--setting needs KEY=VALUE";
+                return std::nullopt;
+            }
+            options.settings.emplace_back(setting->substr(0, equals), setting->substr(equals + 1));
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

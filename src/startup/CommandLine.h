@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Brickfold::Scripts {
 
 // The options of the tessary program.
 //
-//   tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR] --script FILE
+//   tessary --headless [--data-dir DIR] [--now TIME] [--log] [--assets DIR]
+//           [--setting KEY=VALUE]... --script FILE
 //
 // Without --headless the game wants a window, which this build cannot
 // open yet.
@@ -22,6 +24,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> script;
     std::optional<double> now;  // Unix seconds
+    // Build settings laid over the build's file, in order (--setting K=V).
+    std::vector<std::pair<std::string, std::string>> settings;
 
     static const char* Usage();
 

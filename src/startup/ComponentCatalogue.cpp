@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ads/HouseAdView.h"
 #include "app/PoolObject.h"
 #include "content/OrvaneAPIExtension.h"
 #include "core/CoreGameView.h"

@@ -1,5 +1,6 @@
 #include "startup/GameEntry.h"
 
+#include "ads/GameAdsManager.h"
 #include "app/EventManager.h"
 #include "app/GameEvents.h"
 #include "app/LogManager.h"
@@ -49,8 +50,10 @@ void GameEntry::InitManagers() {
     // The sound manager is part of the main scene: it is there, listening
     // for sound notifications, before any manager or window sends one.
     Orvane::SoundManager::Instance();
-    // In this order: the words before the game that draws from them, the
-    // saved games before the window manager opens the screen that shows them.
+    // In this order: the ad policy first, the words before the game that
+    // draws from them, the saved games before the window manager opens the
+    // screen that shows them.
+    Ads::GameAdsManager::Instance().Init();
     OrvaneGame::WordManager::Instance().Init();
     OrvaneGame::GameManager::Instance().Init();
     OrvaneGame::SaveManager::Instance().Init();

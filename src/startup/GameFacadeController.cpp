@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/AdsManager.h"
 #include "ads/GameAdsManager.h"
 #include "app/GameFacade.h"
 #include "app/MonoSingletonBase.h"
@@ -103,6 +104,7 @@ void GameFacadeController::OnApplicationPause() {
 
 void GameFacadeController::OnApplicationResume() {
     Ads::GameAdsManager::Instance().SetIsRvPlayed(false);
+    Ads::AdsManager::Instance().ResetShowAdPausedGame();
     NativeManager& native = NativeManager::Instance();
     native.SetIsSharing(false);
     native.RemoveLocalNoti();

@@ -5,6 +5,7 @@
 
 #include "BuildInfo.h"
 
+#include "content/BuildSettings.h"
 #include "engine/AssetStore.h"
 #include "engine/Clock.h"
 #include "engine/OrvaneLog.h"
@@ -20,6 +21,7 @@ void GameRun::UseLogFile() { Orvane::OrvaneLog::SetFile(CommandLine::DefaultStat
 
 bool GameRun::ApplyOptions(const CommandLine& options, std::ostream& err) {
     if (options.now) Engine::Clock::SetNow(*options.now);
+    for (const auto& [key, value] : options.settings) BuildSettings::SetOverride(key, value);
     if (!UseAssetFolder(options, err)) return false;
     const std::filesystem::path dataDir = options.dataDir.value_or(CommandLine::DefaultDataDir());
     if (Engine::SaveStore::Open(dataDir)) {

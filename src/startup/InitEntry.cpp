@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "ads/AdsManager.h"
+#include "ads/HouseAdNetwork.h"
 #include "app/CommonUtils.h"
 #include "app/LogManager.h"
 #include "content/ResManager.h"
@@ -34,6 +36,11 @@ void InitEntry::Init(std::function<void()> gameLogicExecuter) {
 }
 
 void InitEntry::InitResCompleted() {
+    // The ad network starts here, once the build settings can be read. The
+    // desktop's is the house-ad network; a phone build, or a test, installs
+    // its own before.
+    Ads::AdsManager& ads = Ads::AdsManager::Instance();
+    if (!ads.HasAdNetwork()) ads.SetAdNetwork(std::make_unique<Ads::HouseAdNetwork>());
     Orvane::LogManager::Init3rdLogSDK();
     // Taken out first: the action may start another Init.
     std::function<void()> action = std::exchange(GameLogicExecuter(), nullptr);

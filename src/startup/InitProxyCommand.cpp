@@ -5,12 +5,16 @@
 #include "app/GameFacade.h"
 #include "core/Theme.h"
 #include "player/UserProxy.h"
+#include "services/UdidGenerator.h"
 #include "ui/UIHelper.h"
 
 namespace Brickfold::Scripts {
 
 void InitProxyCommand::Execute(const Orvane::Notification&) {
-    GameFacade::Instance().RegisterProxy(std::make_shared<Proxies::UserProxy>());
+    auto proxy = std::make_shared<Proxies::UserProxy>();
+    // A first start gives the player a new random id, kept from then on.
+    proxy->SetUserIdSource(&Services::UdidGenerator::GetUdid);
+    GameFacade::Instance().RegisterProxy(proxy);
     // Windows re-skin their images to the theme of the player's settings.
     Orvane::UI::UIHelper::SetSkinModeSource(&Orvane::UI::Theme::Skin);
 }

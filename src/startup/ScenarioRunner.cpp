@@ -17,6 +17,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/OrvaneLog.h"
+#include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/ScreenViewport.h"
 #include "engine/Screenshot.h"
@@ -24,6 +25,7 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
+#include "player/UserProxy.h"
 #include "services/DesktopAnalytics.h"
 #include "startup/AnalyticsLineMatch.h"
 #include "startup/GMCommand.h"
@@ -220,6 +222,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
         case Kind::ExpectAnalytics:
         case Kind::ExpectAnalyticsEnd:
         case Kind::SkipAnalytics: return RunExpectAnalytics(command);
+        case Kind::ExpectRecord: return RunExpectRecord(command);
+        case Kind::NoteRecord: return RunNoteRecord(command);
         case Kind::Dump: return RunDump(command);
         case Kind::Screenshot: return RunScreenshot(command);
         case Kind::ExpectPixel: return RunExpectPixel(command);
@@ -307,6 +311,56 @@ bool ScenarioRunner::RunExpectAnalytics(const ScenarioCommand& command) {
     return Fail(command, EXPECTATION_FAILED,
                 "expected " + place + ": " + expected + ", found " + AnalyticsLineMatch::Describe(line) + " (" +
                     mismatch + ")");
+}
+
+namespace {
+
+// The field of the player record as saved, as text (a string without its
+// quotes); none when the record or the field is not saved.
+std::optional<std::string> SavedRecordField(const std::string& field) {
+    const std::optional<nlohmann::json> record =
+        Engine::SaveStore::Get(Engine::SaveStore::DEFAULT_FILE, Proxies::UserProxy::USER_DATA_SAVE_KEY);
+    if (!record || !record->is_object() || !record->contains(field)) return std::nullopt;
+    const nlohmann::json& value = (*record)[field];
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// Where note-record keeps values for the runs after it: a save file of the
+// data folder that the game itself never reads.
+constexpr std::string_view NOTES_FILE = "/ScenarioNotes";
+
+}  // namespace
+
+bool ScenarioRunner::RunExpectRecord(const ScenarioCommand& command) {
+    using Check = ScenarioCommand::RecordCheck;
+    const std::optional<std::string> value = SavedRecordField(command.path);
+    const std::string found = value ? Quote(*value) : std::string("no such saved field");
+    switch (command.recordCheck) {
+        case Check::Equals:
+            if (value == command.text) return true;
+            return Fail(command, EXPECTATION_FAILED,
+                        "expected the saved " + command.path + " " + Quote(command.text) + ", found " + found);
+        case Check::Set:
+            if (value && !value->empty() && *value != "0") return true;
+            return Fail(command, EXPECTATION_FAILED, "expected the saved " + command.path + " set, found " + found);
+        case Check::Noted: {
+            const std::optional<nlohmann::json> noted = Engine::SaveStore::Get(NOTES_FILE, command.path);
+            if (!noted || !noted->is_string())
+                return Fail(command, EXPECTATION_FAILED, "no earlier run noted " + command.path);
+            if (value == noted->get<std::string>()) return true;
+            return Fail(command, EXPECTATION_FAILED,
+                        "expected the saved " + command.path + " " + Quote(noted->get<std::string>()) +
+                            " as an earlier run noted it, found " + found);
+        }
+    }
+    return true;
+}
+
+bool ScenarioRunner::RunNoteRecord(const ScenarioCommand& command) {
+    const std::optional<std::string> value = SavedRecordField(command.path);
+    if (!value) return Fail(command, EXPECTATION_FAILED, "the player record has no saved " + command.path);
+    Engine::SaveStore::Set(NOTES_FILE, command.path, *value);
+    return true;
 }
 
 bool ScenarioRunner::RunDump(const ScenarioCommand& command) {

@@ -86,6 +86,8 @@ private:
     bool Missing(const ScenarioCommand& command, const Lookup& lookup);
     bool RunExpectLog(const ScenarioCommand& command);
     bool RunExpectAnalytics(const ScenarioCommand& command);
+    bool RunExpectRecord(const ScenarioCommand& command);
+    bool RunNoteRecord(const ScenarioCommand& command);
     bool RunExpect(const ScenarioCommand& command);
     bool RunTap(const ScenarioCommand& command);
     bool RunType(const ScenarioCommand& command);

@@ -96,6 +96,8 @@ public:
         else if (name == "expect") ParseExpect();
         else if (name == "expect-log") Set(Kind::ExpectLog).text = Quoted("the text of the debug line");
         else if (name == "expect-analytics") ParseExpectAnalytics();
+        else if (name == "expect-record") ParseExpectRecord();
+        else if (name == "note-record") Set(Kind::NoteRecord).path = Word("the record's field");
         else if (name == "dump") ParseDump();
         else if (name == "screenshot") ParseScreenshot();
         else throw LineError{"unknown command \"" + name + "\""};
@@ -166,6 +168,20 @@ private:
         if (!count || *count < 0 || *count > ScenarioScript::MAX_FRAMES)
             throw LineError{"frames needs a whole number from 0 to 5184000, found " + text};
         Set(Kind::Frames).count = *count;
+    }
+
+    void ParseExpectRecord() {
+        Set(Kind::ExpectRecord).path = Word("the record's field");
+        const Token& token = Next("what the field must be: a text in quotes, set or noted");
+        if (token.quoted) {
+            mCommand.text = token.text;
+        } else if (token.text == "set") {
+            mCommand.recordCheck = ScenarioCommand::RecordCheck::Set;
+        } else if (token.text == "noted") {
+            mCommand.recordCheck = ScenarioCommand::RecordCheck::Noted;
+        } else {
+            throw LineError{"expect-record needs a text in quotes, set or noted, found " + token.text};
+        }
     }
 
     void ParseKey() {

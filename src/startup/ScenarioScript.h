@@ -36,19 +36,24 @@ struct ScenarioCommand {
         ExpectAnalytics,     // expect-analytics SERVICE EVENT [NAME=VALUE ...]: the next analytics line
         ExpectAnalyticsEnd,  // expect-analytics end: no analytics line after those checked
         SkipAnalytics,       // expect-analytics skip N: passes over the next N analytics lines
+        ExpectRecord,        // expect-record FIELD "..." | set | noted: the saved player record's field
+        NoteRecord,          // note-record FIELD: keeps the field's value in the data folder for a later run
         Dump,           // dump [PATH]
         Screenshot,     // screenshot FILE.png [WxH]
     };
 
     Kind kind = Kind::Wait;
     int line = 0;         // 1-based line of the script
-    std::string path;     // tap, expect, dump
-    std::string text;     // type's word, text, sprite, log fragment, gm command
+    std::string path;     // tap, expect, dump; the record's field
+    std::string text;     // type's word, text, sprite, log fragment, gm command, record value
     double seconds = 0;   // wait; now (Unix seconds)
     int64_t count = 0;    // frames; gm argument
     Engine::Key key = Engine::Key::Count;
     Engine::Color color;
     bool hasAlpha = false;
+    // expect-record: what the field must be.
+    enum class RecordCheck { Equals, Set, Noted };
+    RecordCheck recordCheck = RecordCheck::Equals;
     // screenshot, seamless: the picture's size in pixels; 0 x 0 when the
     // script gives none (a screenshot is then 1080 x 1920, a seamless check
     // is drawn at the size of the last screenshot).

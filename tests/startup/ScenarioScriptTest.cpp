@@ -51,6 +51,9 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
         {"expect-analytics firebase ShowSetting", Kind::ExpectAnalytics, "firebase", "ShowSetting"},
         {"expect-analytics end", Kind::ExpectAnalyticsEnd, "", ""},
         {"expect-analytics skip 9", Kind::SkipAnalytics, "", ""},
+        {R"(expect-record rvAdWatched "1")", Kind::ExpectRecord, "rvAdWatched", "1"},
+        {"expect-record userId set", Kind::ExpectRecord, "userId", ""},
+        {"note-record userId", Kind::NoteRecord, "userId", ""},
         {"dump", Kind::Dump, "", ""},
         {"dump CoreGameView/leftTop", Kind::Dump, "CoreGameView/leftTop", ""},
         {"screenshot dark-mode.png", Kind::Screenshot, "", "dark-mode.png"},
@@ -139,6 +142,9 @@ TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
         {"expect-analytics skip some", "skip needs a whole number"},
         {"expect-analytics end now", "unexpected \"now\""},
         {R"(expect-log "a\b")", "backslash"},
+        {"expect-record userId", "missing what the field must be"},
+        {"expect-record userId 7", "a text in quotes, set or noted, found 7"},
+        {"note-record", "missing the record's field"},
     };
     for (const Case& c : cases) {
         ScenarioScript::ParseError error;
@@ -189,7 +195,9 @@ TEST(ScenarioScriptTest, TimesOutsideTheYears1To9999AreRefused) {
 TEST(CommandLineTest, OptionsAndTheirErrors) {
     std::string error;
     const auto options = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/d", "--now", "@100", "--log", "--script", "a.scenario"}, error);
+        {"--headless", "--data-dir", "/tmp/d", "--now", "@100", "--log", "--script", "a.scenario", "--setting",
+         "ads.house.fill=false", "--setting", "empty="},
+        error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_TRUE(options->log);
@@ -197,12 +205,16 @@ TEST(CommandLineTest, OptionsAndTheirErrors) {
     EXPECT_EQ(options->script, std::filesystem::path("a.scenario"));
     EXPECT_EQ(options->now, 100.0);
     EXPECT_TRUE(CommandLine::Parse({"--version"}, error)->version);
+    EXPECT_EQ(options->settings, (std::vector<std::pair<std::string, std::string>>{{"ads.house.fill", "false"},
+                                                                                   {"empty", ""}}));
 
     for (const auto& [args, fragment] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--script"}, "--script needs a value"},
              {{"--now", "noon"}, "bad time for --now"},
              {{"--now", "@9223372036854775807"}, "bad time for --now: @9223372036854775807"},
-             {{"--fast"}, "unknown option --fast"}}) {
+             {{"--fast"}, "unknown option --fast"},
+             {{"--setting", "ads.house.fill"}, "--setting needs KEY=VALUE"},
+             {{"--setting", "=true"}, "--setting needs KEY=VALUE"}}) {
         EXPECT_FALSE(CommandLine::Parse(args, error).has_value());
         EXPECT_NE(error.find(fragment), std::string::npos) << error;
     }

@@ -50,7 +50,9 @@ Paths a script can address (window name, then object names):
   GameStatisticsView/uiRoot/played/playedText (and winPercent, currentStreak,
       maxStreak), GameStatisticsView/uiRoot/distribution/guess4/bar/count
       (guess4..guess9), GameStatisticsView/uiRoot/nextDailyPanel/nextDailyTimeText,
-  ResetStatisticsView/uiRoot/cancel, ResetStatisticsView/uiRoot/reset.
+  ResetStatisticsView/uiRoot/cancel, ResetStatisticsView/uiRoot/reset,
+  HouseAdView/uiRoot/countdown/countdownText, HouseAdView/uiRoot/closeBtn,
+  HouseAdView/uiRoot/card, HouseAdView/uiRoot/card/title, HouseAdView/uiRoot/footer.
 """
 
 import json
@@ -70,6 +72,7 @@ EXIT_VIEW = "prefab_exit_view.prefab"
 RATE_US_VIEW = "prefab_rate_us_view.prefab"
 GAME_STATISTICS_VIEW = "prefab_game_statistics_view.prefab"
 RESET_STATISTICS_VIEW = "prefab_reset_statistics_view.prefab"
+HOUSE_AD_VIEW = "prefab_house_ad_view.prefab"
 
 BOARDS = ["leftTop", "rightTop", "leftBottom", "rightBottom"]
 BOARD_WORD_POS = {"leftTop": "LeftTop", "rightTop": "RightTop",
@@ -878,6 +881,57 @@ def reset_statistics_view():
     return window("prefab_reset_statistics_view", "Orvane.UI.ResetStatisticsView", (800, 480), content)
 
 
+# ------------------------------------------------------------- house ad
+#
+# The desktop's rewarded ad fills the screen: the game's blue with its band
+# of light, an "Ad" badge, the countdown disc (the close cross takes its
+# place once the reward is earned), a white card about the game with a row
+# of coloured letter tiles, and a line at the bottom about the reward.
+
+AD_BADGE = [0, 0, 0, 0.35]
+AD_TILES = ["tex_green_l", "tex_yellow_l", "tex_green_l", "tex_gray_l", "tex_green_l"]
+
+
+def house_ad_tiles():
+    pitch = 150
+    tiles = [node("tile%d" % i, rect(pos=((i - 2) * pitch, 0), size=(136, 136)), [picture(sprite)],
+                  [node("letter", stretch(), [text("", 84, WHITE, bold=True)])])
+             for i, sprite in enumerate(AD_TILES)]
+    return node("tiles", from_top(470, (5 * pitch, 150)), None, tiles)
+
+
+def house_ad_view():
+    card = node("card", rect(pos=(0, 40), size=(920, 1040)),
+                [image(WHITE, sprite="tex_dialog_bg", sliced=True), button()], [
+                    node("brand", from_top(90, (700, 70)), [text("TESSARY", 44, GIVE_UP_TEXT, bold=True)]),
+                    node("title", from_top(240, (820, 200)), [text("", 72, DIALOG_TITLE, bold=True)]),
+                    house_ad_tiles(),
+                    node("caption", from_top(690, (800, 160)), [text("", 44, DIALOG_TEXT)]),
+                    node("cta", rect((0.5, 0), (0.5, 0), (0, 60), (560, 136)),
+                         [picture("tex_dialog_btn", GREEN_BUTTON, sliced=True)],
+                         [node("label", stretch(), [text("Play now", 50, WHITE, bold=True,
+                                                         outline=(BUTTON_TEXT_EDGE, 2))])]),
+                ])
+    content = [
+        node("bg", stretch(), [image(RESULT_BG)]),
+        node("biasBar", stretch(), [image(BIAS_BAR, raycast=False, sprite="tex_bias_band")]),
+        node("adBadge", from_top(110, (140, 70), -420),
+             [picture("tex_btn_pill", AD_BADGE, sliced=True), text("Ad", 40, WHITE, bold=True)]),
+        node("countdown", from_top(110, (120, 120), 420), [picture("tex_count_badge")],
+             [node("countdownText", stretch(), [text("", 60, WHITE, bold=True)])]),
+        node("closeBtn", from_top(110, (110, 110), 420), [image(WHITE, sprite="tex_close_l"), button()],
+             active=False),
+        card,
+        node("footer", rect((0.5, 0), (0.5, 0), (0, 170), (1000, 80)), [text("", 42, WHITE, bold=True)]),
+    ]
+    return node("prefab_house_ad_view", stretch(),
+                [{"type": "Orvane.UI.HouseAdView", "uiType": "PopUp", "bgMask": "bgMask",
+                  "uiRoot": "uiRoot"}], [
+                    node("bgMask", stretch(), [image([0, 0, 0, 0.7])]),
+                    node("uiRoot", stretch(), None, content),
+                ])
+
+
 def window(name, key, size, content):
     return node(name, stretch(), [{"type": key, "uiType": "PopUp", "bgMask": "bgMask", "uiRoot": "uiRoot"}], [
         node("bgMask", stretch(), [image([0, 0, 0, 0.7])]),
@@ -922,6 +976,7 @@ def main():
     import event_templates
     for file_name, make in event_templates.TEMPLATES:
         write(folder, file_name, make())
+    write(folder, HOUSE_AD_VIEW, house_ad_view())
 
 
 if __name__ == "__main__":
