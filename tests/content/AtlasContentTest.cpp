@@ -32,6 +32,7 @@ using Brickfold::Scripts::ConstDefine;
 constexpr const char* ATLAS_GAME = BrickfoldConst::Res::ATLAS_GAME;
 constexpr const char* ATLAS_EVENTS = BrickfoldConst::Res::ATLAS_EVENTS;
 constexpr const char* ATLAS_COMMON_ALL = BrickfoldConst::Res::ATLAS_COMMON_ALL;
+constexpr const char* ATLAS_LOADING = BrickfoldConst::Res::ATLAS_LOADING;
 
 // Sprites the game's code and windows ask the game atlas for by name.
 const char* const GAME_SPRITES[] = {
@@ -52,8 +53,8 @@ const char* const GAME_SPRITES[] = {
     // Guide example tiles.
     "tex_green_block_d", "tex_green_block_l", "tex_yellow_block_d", "tex_yellow_block_l", "tex_gray_block_d",
     "tex_gray_block_l", "tex_orange_block_l", "tex_blue_block_l",
-    // Keyboard, loading page and the common pieces the templates name.
-    "tex_key_l", "tex_key_d", "tex_key_corner", "tex_loading_logo", "tex_loading_logo_shadow", "tex_dialog_bg",
+    // Keyboard and the common pieces the templates name.
+    "tex_key_l", "tex_key_d", "tex_key_corner", "tex_dialog_bg",
     "tex_dialog_btn", "tex_btn_pill", "tex_float_tips_bg", "tex_red_dot", "tex_toggle_bg", "tex_toggle_knob"};
 
 const char* const COMMON_SPRITES[] = {"tex_dialog_bg", "tex_dialog_btn", "tex_btn_pill", "tex_float_tips_bg",
@@ -145,10 +146,19 @@ TEST_F(AtlasContentTest, EverySpriteTheScreensNameIsInItsAtlas) {
     const auto events = LoadAtlas(ATLAS_EVENTS);
     ASSERT_NE(events, nullptr);
     EXPECT_GT(events->GetSpriteCount(), 0u);
+
+    // The loading page draws from a small atlas of its own, so its first
+    // frame does not wait for the game atlas to be decoded.
+    const auto loading = LoadAtlas(ATLAS_LOADING);
+    ASSERT_NE(loading, nullptr);
+    for (const char* name : {"tex_loading_logo", "tex_loading_logo_shadow"}) {
+        EXPECT_TRUE(loading->HasSprite(name)) << name;
+        EXPECT_FALSE(game->HasSprite(name)) << name;
+    }
 }
 
 TEST_F(AtlasContentTest, RectanglesAndBordersFitTheirPagesWithoutSharingPixels) {
-    for (const char* path : {ATLAS_GAME, ATLAS_EVENTS, ATLAS_COMMON_ALL}) {
+    for (const char* path : {ATLAS_GAME, ATLAS_EVENTS, ATLAS_COMMON_ALL, ATLAS_LOADING}) {
         const auto atlas = LoadAtlas(path);
         ASSERT_NE(atlas, nullptr) << path;
         const Engine::Texture& page = *atlas->GetTexture();

@@ -288,8 +288,14 @@ TEST(AtlasGenPackTest, RectanglesLieInsideThePageWithoutOverlapping) {
         const auto packed = SkylinePacker::Pack(sizes, 2048);
         ASSERT_TRUE(packed.has_value());
         const auto [page, places] = *packed;
-        EXPECT_EQ(page.width & (page.width - 1), 0) << page.width;  // a power of two
-        EXPECT_EQ(page.height & (page.height - 1), 0) << page.height;
+        // Cropped: the right and bottom edges each touch a rectangle.
+        int right = 0, bottom = 0;
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            right = std::max(right, places[i].x + sizes[i].width);
+            bottom = std::max(bottom, places[i].y + sizes[i].height);
+        }
+        EXPECT_EQ(page.width, right);
+        EXPECT_EQ(page.height, bottom);
         for (size_t i = 0; i < sizes.size(); ++i) {
             EXPECT_GE(places[i].x, 0);
             EXPECT_GE(places[i].y, 0);

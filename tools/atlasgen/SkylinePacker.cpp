@@ -78,8 +78,19 @@ std::optional<SkylinePacker::Result> SkylinePacker::Pack(const std::vector<Size>
         if (areaA != areaB) return areaA < areaB;
         return std::abs(a.width - a.height) < std::abs(b.width - b.height);
     });
-    for (Size page : pages)
-        if (auto places = TryPage(sizes, order, page)) return Result{page, std::move(*places)};
+    for (Size page : pages) {
+        std::optional<std::vector<Placement>> places = TryPage(sizes, order, page);
+        if (!places) continue;
+        // The page ends where the last rectangle does: the room a
+        // power-of-two page leaves below and beside them would be decoded
+        // and held in memory for nothing.
+        Size used;
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            used.width = std::max(used.width, (*places)[i].x + sizes[i].width);
+            used.height = std::max(used.height, (*places)[i].y + sizes[i].height);
+        }
+        return Result{used, std::move(*places)};
+    }
     return std::nullopt;
 }
 

@@ -8,8 +8,9 @@ namespace AtlasGen {
 // Places rectangles on one page, tallest first, each as high up as it
 // goes on the skyline of those already placed (the leftmost of equal
 // places). Unlike plain shelves this fills the room beside a tall sprite
-// with shorter ones. The page is the smallest power-of-two size (by area,
-// then the squarer one) that holds everything.
+// with shorter ones. The packing is tried on power-of-two pages, smallest
+// (by area, then the squarer one) first; the first that holds everything
+// is then cropped to the rectangles' extent.
 class SkylinePacker {
 public:
     struct Size {
