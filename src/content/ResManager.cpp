@@ -6,7 +6,6 @@
 #include "content/ScriptableObjectManager.h"
 #include "engine/AssetStore.h"
 #include "engine/OrvaneLog.h"
-#include "engine/Scheduler.h"
 
 namespace Orvane {
 
@@ -16,9 +15,8 @@ void ResManager::InitAssets(std::function<void()> initCompleted) {
     const std::filesystem::path& root = Engine::AssetStore::Main().GetRoot();
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) OrvaneLog::LogError("ResManager: asset root missing: ", root.string());
-    Engine::Scheduler::Main().NextFrame([callback = std::move(initCompleted)] {
-        if (callback) callback();
-    });
+    // The set-up above is all there is to wait for: it has finished.
+    if (initCompleted) initCompleted();
 }
 
 }  // namespace Orvane

@@ -9,7 +9,8 @@ class ResManager {
 public:
     // Prepares the asset store (configuration types, the templates' sprite
     // lookup through AssetLoader, a check that the asset root exists) and
-    // calls initCompleted on a later frame. A missing root is logged, not
+    // calls initCompleted once that is done (before it returns: nothing of it
+    // runs in the background). A missing root is logged, not
     // acted on: the loads that follow report what is missing.
     static void InitAssets(std::function<void()> initCompleted);
 };

@@ -21,7 +21,10 @@ AssetStore& AssetStore::Main() { return World::Current().GetAssets(); }
 
 AssetStore::AssetStore(std::filesystem::path root) : mRoot(std::move(root)) {}
 
+AssetStore::~AssetStore() { DropPrefetches(); }
+
 void AssetStore::SetRoot(std::filesystem::path root) {
+    DropPrefetches();
     mRoot = std::move(root);
     mCache.clear();
     mFailures.clear();
@@ -51,9 +54,10 @@ std::string AssetStore::CacheKey(const std::string& assetPath, AssetKind kind) {
     return std::to_string(static_cast<int>(kind)) + ":" + assetPath;
 }
 
-std::optional<std::string> AssetStore::ReadFile(const std::string& assetPath, std::string& error) const {
+std::optional<std::string> AssetStore::ReadFile(const std::filesystem::path& root, const std::string& assetPath,
+                                                std::string& error) {
     std::string reason;
-    const auto file = AssetPath::ToFile(mRoot, assetPath, &reason);
+    const auto file = AssetPath::ToFile(root, assetPath, &reason);
     if (!file) {
         error = "refused asset path \"" + assetPath + "\" (" + reason + ")";
         return std::nullopt;
@@ -83,12 +87,26 @@ AssetPtr AssetStore::Load(const std::string& assetPath, AssetKind kind, std::str
 
     std::string reason;
     AssetPtr asset;
-    if (std::optional<std::string> bytes = ReadFile(assetPath, reason)) {
-        asset = Decode(assetPath, kind, std::move(*bytes), reason);
-        if (!asset) OrvaneLog::LogError("AssetStore: ", reason);
+    std::optional<std::string> bytes;
+    bool undecodable = false;
+    if (const auto ahead = mPrefetched.find(key); ahead != mPrefetched.end()) {
+        Prefetched prefetched = ahead->second.get();
+        mPrefetched.erase(ahead);
+        asset = std::move(prefetched.decoded);
+        bytes = std::move(prefetched.bytes);
+        reason = std::move(prefetched.error);
+        undecodable = prefetched.undecodable;
     } else {
-        OrvaneLog::Log("AssetStore: ", reason);
+        bytes = ReadFile(mRoot, assetPath, reason);
     }
+    if (!asset && bytes) {
+        asset = Decode(assetPath, kind, std::move(*bytes), reason);
+        undecodable = !asset;
+    }
+    if (undecodable)
+        OrvaneLog::LogError("AssetStore: ", reason);
+    else if (!asset)
+        OrvaneLog::Log("AssetStore: ", reason);
     if (error != nullptr) *error = reason;
     if (!asset) {
         mFailures.emplace(key, reason);
@@ -102,7 +120,7 @@ AssetPtr AssetStore::Load(const std::string& assetPath, AssetKind kind, std::str
 AssetPtr AssetStore::Decode(const std::string& assetPath, AssetKind kind, std::string bytes, std::string& error) {
     try {
         switch (kind) {
-            case AssetKind::Texture: return DecodeTexture(assetPath, bytes, error);
+            case AssetKind::Texture: return DecodeTexture(mRoot, assetPath, bytes, error);
             case AssetKind::SpriteAtlas: return DecodeAtlas(assetPath, bytes);
             case AssetKind::Template: return Template::Parse(bytes, assetPath);
             case AssetKind::Scriptable: return DecodeScriptable(bytes);
@@ -121,13 +139,24 @@ AssetPtr AssetStore::Decode(const std::string& assetPath, AssetKind kind, std::s
     return nullptr;
 }
 
-AssetPtr AssetStore::DecodeTexture(const std::string& assetPath, const std::string& bytes, std::string& error) const {
+AssetPtr AssetStore::DecodeTexture(const std::filesystem::path& root, const std::string& assetPath,
+                                   const std::string& bytes, std::string& error) {
     std::string reason;
     std::shared_ptr<Texture> texture = Platform::Current().GetImageDecoder().Decode(bytes, assetPath, reason);
     if (!texture) {
         error = assetPath + ": not a readable image (" + reason + ")";
         return nullptr;
     }
+    // A renderer that has uploaded the picture lets these pixels go; they
+    // come back from the file when another renderer needs them.
+    texture->reloadPixels = [root, assetPath, width = texture->width, height = texture->height] {
+        std::string ignored;
+        const std::optional<std::string> again = ReadFile(root, assetPath, ignored);
+        std::shared_ptr<Texture> decoded =
+            again ? Platform::Current().GetImageDecoder().Decode(*again, assetPath, ignored) : nullptr;
+        if (!decoded || decoded->width != width || decoded->height != height) return std::vector<uint8_t>();
+        return std::move(decoded->rgba);
+    };
     return std::make_shared<TextureAsset>(std::move(texture));
 }
 
@@ -160,9 +189,60 @@ AssetPtr AssetStore::DecodeScriptable(const std::string& bytes) const {
 void AssetStore::LoadAsync(const std::string& assetPath, AssetKind kind, LoadCallback callback) {
     std::string error;
     AssetPtr asset = Load(assetPath, kind, &error);
-    Scheduler::Main().Post([callback = std::move(callback), asset = std::move(asset), error = std::move(error)] {
+    Scheduler::Main().Soon([callback = std::move(callback), asset = std::move(asset), error = std::move(error)] {
         if (callback) callback(asset, error);
     });
+}
+
+AssetStore::Prefetched AssetStore::ReadAhead(const std::filesystem::path& root, const std::string& assetPath,
+                                             AssetKind kind) {
+    Prefetched result;
+    result.bytes = ReadFile(root, assetPath, result.error);
+    if (kind != AssetKind::Texture || !result.bytes) return result;
+    result.decoded = DecodeTexture(root, assetPath, *result.bytes, result.error);
+    result.undecodable = !result.decoded;
+    result.bytes.reset();
+    if (result.decoded) result.decoded->SetAssetPath(assetPath);
+    return result;
+}
+
+void AssetStore::Prefetch(const std::vector<std::pair<std::string, AssetKind>>& assets) {
+    std::vector<std::pair<std::string, AssetKind>> queued;
+    auto queue = [&](const std::string& assetPath, AssetKind kind) {
+        if (kind == AssetKind::Any) kind = KindFromExtension(assetPath);
+        const std::string key = CacheKey(assetPath, kind);
+        if (mCache.count(key) > 0 || mFailures.count(key) > 0 || mPrefetched.count(key) > 0) return;
+        for (const auto& [path, k] : queued)
+            if (path == assetPath && k == kind) return;
+        queued.emplace_back(assetPath, kind);
+    };
+    for (const auto& [assetPath, kind] : assets) {
+        queue(assetPath, kind);
+        const AssetKind resolved = kind == AssetKind::Any ? KindFromExtension(assetPath) : kind;
+        if (resolved != AssetKind::SpriteAtlas) continue;
+        // The index is small; its page is what takes the time.
+        std::string ignored;
+        const std::optional<std::string> index = ReadFile(mRoot, assetPath, ignored);
+        if (!index) continue;
+        const nlohmann::json document = nlohmann::json::parse(*index, nullptr, false);
+        if (document.is_object() && document.contains("texture") && document["texture"].is_string())
+            queue(SpriteAtlas::TexturePathFor(assetPath, document["texture"].get<std::string>()), AssetKind::Texture);
+    }
+    if (queued.empty()) return;
+
+    auto promises = std::make_shared<std::vector<std::promise<Prefetched>>>(queued.size());
+    for (size_t i = 0; i < queued.size(); ++i)
+        mPrefetched.emplace(CacheKey(queued[i].first, queued[i].second), (*promises)[i].get_future().share());
+    mWorkers.push_back(std::async(std::launch::async, [root = mRoot, queued, promises] {
+        for (size_t i = 0; i < queued.size(); ++i)
+            (*promises)[i].set_value(ReadAhead(root, queued[i].first, queued[i].second));
+    }));
+}
+
+void AssetStore::DropPrefetches() {
+    for (std::future<void>& worker : mWorkers) worker.wait();
+    mWorkers.clear();
+    mPrefetched.clear();
 }
 
 std::string AssetStore::NamedTextPath(std::string_view name) {
@@ -188,12 +268,18 @@ bool AssetStore::IsCached(const std::string& assetPath, AssetKind kind) const {
 
 void AssetStore::Release(const std::string& assetPath) {
     for (int kind = 0; kind <= static_cast<int>(AssetKind::Audio); ++kind) {
+        if (const auto ahead = mPrefetched.find(CacheKey(assetPath, static_cast<AssetKind>(kind)));
+            ahead != mPrefetched.end()) {
+            ahead->second.wait();
+            mPrefetched.erase(ahead);
+        }
         mCache.erase(CacheKey(assetPath, static_cast<AssetKind>(kind)));
         mFailures.erase(CacheKey(assetPath, static_cast<AssetKind>(kind)));
     }
 }
 
 void AssetStore::ClearCache() {
+    DropPrefetches();
     mCache.clear();
     mFailures.clear();
 }

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/Asset.h"
 #include "engine/JsonFields.h"
@@ -19,10 +22,11 @@ class TextAsset;
 // Content by asset path. "Assets/Game/GameRes/X" is the file
 // <root>/Game/GameRes/X; paths that would leave the root are refused.
 //
-// Loads are synchronous or asynchronous; an asynchronous load always
-// completes on a later frame, on the main thread (the file is read at once
-// and the result is handed over through the main scheduler), so a caller
-// never sees its callback run inside the call. Loaded assets stay cached
+// Loads are synchronous or asynchronous; an asynchronous load completes on
+// the main thread once the caller has returned, in the same frame
+// (Scheduler::Soon) and in the order asked: the file is read at once, or
+// taken from a prefetch, which reads and decodes on a worker thread ahead
+// of the asking. A caller never sees its callback run inside the call. Loaded assets stay cached
 // by path and kind until released. A missing or refused asset gives null
 // and a debug line; a malformed one gives null and a line naming the file
 // and the place.
@@ -35,7 +39,7 @@ class TextAsset;
 // type registered with RegisterScriptableType; the factory builds the
 // object from the document.
 //
-// Main thread only.
+// Main thread only (the prefetch worker is the store's own business).
 class AssetStore {
 public:
     using LoadCallback = std::function<void(AssetPtr asset, const std::string& error)>;
@@ -52,6 +56,9 @@ public:
     static AssetStore& Main();
 
     explicit AssetStore(std::filesystem::path root);
+    ~AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
 
     // Also empties the cache: the same path may name other content now.
     void SetRoot(std::filesystem::path root);
@@ -70,8 +77,16 @@ public:
         return std::dynamic_pointer_cast<T>(Load(assetPath, kind));
     }
 
-    // Calls callback on a later frame with the asset (null and the reason on failure).
+    // Calls callback after the call, in this frame, with the asset (null and the reason on failure).
     void LoadAsync(const std::string& assetPath, AssetKind kind, LoadCallback callback);
+
+    // Reads these assets on a worker thread, ahead of their use, and decodes
+    // the pictures among them there too (an atlas brings its page along):
+    // the main thread goes on drawing meanwhile. A later load of one of them,
+    // synchronous or not, takes the result, waiting for the worker when it
+    // is not done yet, so what a load gives never depends on timing. Assets
+    // cached or prefetched already are skipped.
+    void Prefetch(const std::vector<std::pair<std::string, AssetKind>>& assets);
 
     static std::string NamedTextPath(std::string_view name);
     std::shared_ptr<TextAsset> LoadTextByName(std::string_view name);
@@ -87,12 +102,26 @@ public:
     void ClearCache();
 
 private:
+    // What the worker made of one prefetched asset: its bytes, or for a
+    // picture the decoded asset, or why neither.
+    struct Prefetched {
+        std::optional<std::string> bytes;
+        AssetPtr decoded;
+        std::string error;
+        bool undecodable = false;  // read, but not a readable picture
+    };
+
     static AssetKind KindFromExtension(std::string_view assetPath);
+    static Prefetched ReadAhead(const std::filesystem::path& root, const std::string& assetPath, AssetKind kind);
+    // Waits for the worker and forgets whatever it made that nobody took.
+    void DropPrefetches();
     static std::string CacheKey(const std::string& assetPath, AssetKind kind);
 
-    std::optional<std::string> ReadFile(const std::string& assetPath, std::string& error) const;
+    static std::optional<std::string> ReadFile(const std::filesystem::path& root, const std::string& assetPath,
+                                               std::string& error);
+    static AssetPtr DecodeTexture(const std::filesystem::path& root, const std::string& assetPath,
+                                  const std::string& bytes, std::string& error);
     AssetPtr Decode(const std::string& assetPath, AssetKind kind, std::string bytes, std::string& error);
-    AssetPtr DecodeTexture(const std::string& assetPath, const std::string& bytes, std::string& error) const;
     AssetPtr DecodeAtlas(const std::string& assetPath, const std::string& bytes);
     AssetPtr DecodeAudio(const std::string& assetPath, std::string bytes, std::string& error) const;
     AssetPtr DecodeScriptable(const std::string& bytes) const;
@@ -101,6 +130,8 @@ private:
     std::unordered_map<std::string, AssetPtr> mCache;
     std::unordered_map<std::string, std::string> mFailures;  // cache key -> why it failed
     std::map<std::string, ScriptableFactory, std::less<>> mScriptableTypes;
+    std::unordered_map<std::string, std::shared_future<Prefetched>> mPrefetched;  // cache key -> the worker's result
+    std::vector<std::future<void>> mWorkers;
 };
 
 }  // namespace Engine

@@ -13,6 +13,8 @@ void Frame::Step(double deltaSeconds) {
     Scheduler::Main().Tick(deltaSeconds);
     TweenManager::Main().Update(static_cast<float>(deltaSeconds));
     Scene::Current().Update(static_cast<float>(deltaSeconds));
+    // What the tweens' and components' callbacks started goes on in this frame.
+    Scheduler::Main().RunSoon();
     Input::Main().EndFrame();
     Scene::Current().CollectGarbage();
 }

@@ -72,6 +72,21 @@ void Scheduler::Post(std::function<void()> callback) {
     mPosted.push_back(std::move(callback));
 }
 
+void Scheduler::Soon(std::function<void()> callback) { mSoon.push_back(std::move(callback)); }
+
+void Scheduler::RunSoon() {
+    if (mRunningSoon) return;  // the round in progress picks it up
+    mRunningSoon = true;
+    // By index: a callback may queue more while the vector is walked.
+    while (mSoonNext < mSoon.size()) {
+        std::function<void()> callback = std::move(mSoon[mSoonNext++]);
+        if (callback) callback();
+    }
+    mSoon.clear();
+    mSoonNext = 0;
+    mRunningSoon = false;
+}
+
 bool Scheduler::IsDead(const Entry& entry) const {
     return *entry.cancelled || (entry.hasOwner && entry.owner.expired());
 }
@@ -80,9 +95,13 @@ void Scheduler::Tick(double deltaSeconds) {
     mTicking = true;
     ++mFrame;
     mTime += std::max(0.0, deltaSeconds);
+    RunSoon();
     RunPosted();
+    RunSoon();
     RunDueTimers();
+    RunSoon();
     RunFrameCallbacks(static_cast<float>(deltaSeconds));
+    RunSoon();
     mTicking = false;
 
     std::erase_if(mEntries, [this](const Entry& e) { return IsDead(e); });
@@ -147,6 +166,7 @@ void Scheduler::RunFrameCallbacks(float deltaSeconds) {
 }
 
 bool Scheduler::HasPendingWork() const {
+    if (mSoonNext < mSoon.size()) return true;
     {
         std::lock_guard lock(mPostMutex);
         if (!mPosted.empty()) return true;
@@ -157,6 +177,7 @@ bool Scheduler::HasPendingWork() const {
 }
 
 double Scheduler::SecondsUntilNextDue() const {
+    if (mSoonNext < mSoon.size()) return 0;
     double best = -1;
     for (const auto& e : mEntries) {
         if (IsDead(e)) continue;
@@ -172,12 +193,19 @@ void Scheduler::Clear() {
         // Entries are being run by reference: retire them instead.
         for (auto& e : mEntries) *e.cancelled = true;
         for (auto& e : mAdded) *e.cancelled = true;
+        for (size_t i = mSoonNext; i < mSoon.size(); ++i) mSoon[i] = nullptr;
         std::lock_guard lock(mPostMutex);
         mPosted.clear();
         return;
     }
     mEntries.clear();
     mAdded.clear();
+    if (mRunningSoon) {
+        for (size_t i = mSoonNext; i < mSoon.size(); ++i) mSoon[i] = nullptr;
+    } else {
+        mSoon.clear();
+        mSoonNext = 0;
+    }
     std::lock_guard lock(mPostMutex);
     mPosted.clear();
 }

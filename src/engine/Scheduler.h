@@ -50,6 +50,17 @@ public:
     // Thread-safe: runs callback on the main thread during the next Tick.
     void Post(std::function<void()> callback);
 
+    // Runs callback once the code now running has returned, still in this
+    // frame: before the Tick in progress ends, or, asked outside a Tick, when
+    // the frame's step calls RunSoon (Frame::Step does, after the scene
+    // update) or at the next Tick, whichever comes first. In the order
+    // asked; work that Soon work asks for runs in the same round. A step
+    // whose inputs are ready goes on in the frame it was asked for instead
+    // of a frame later, and still never inside its caller.
+    void Soon(std::function<void()> callback);
+    // Runs the work queued with Soon until none is left.
+    void RunSoon();
+
     // Advances the scheduler's time and runs what is due, in due-time order
     // (ties in the order they were scheduled).
     void Tick(double deltaSeconds);
@@ -96,6 +107,10 @@ private:
     double mTime = 0;
     uint64_t mFrame = 0;
     uint64_t mNextOrder = 0;
+
+    std::vector<std::function<void()>> mSoon;
+    size_t mSoonNext = 0;  // the first of mSoon not run yet
+    bool mRunningSoon = false;
 
     mutable std::mutex mPostMutex;
     std::vector<std::function<void()>> mPosted;

@@ -50,9 +50,10 @@ public:
     void AddSprite(SpritePtr sprite);
     void SetTexture(std::shared_ptr<const Texture> texture) { mTexture = std::move(texture); }
 
-private:
+    // The asset path of the page an index at indexPath names as texture.
     static std::string TexturePathFor(const std::string& indexPath, const std::string& texture);
 
+private:
     std::shared_ptr<const Texture> mTexture;
     std::map<std::string, SpritePtr, std::less<>> mSprites;
 };

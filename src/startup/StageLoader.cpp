@@ -3,15 +3,18 @@
 #include "app/LogManager.h"
 #include "content/AssetLoader.h"
 #include "content/ViewportAdjust.h"
+#include "engine/AssetStore.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Template.h"
 #include "startup/ComponentCatalogue.h"
 #include "startup/GameEntry.h"
 #include "startup/LoadingPage.h"
+#include "startup/StartupCommand.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneBuilder.h"
 
@@ -44,6 +47,16 @@ Engine::GameObject* MakeLoadingCanvas() {
     return root;
 }
 
+// Drops an atlas and its page from the asset store's cache.
+void ForgetAtlas(const std::string& atlasPath) {
+    Engine::AssetStore& store = Engine::AssetStore::Main();
+    if (!store.IsCached(atlasPath, Engine::AssetKind::SpriteAtlas)) return;
+    if (auto atlas = store.Load<Engine::SpriteAtlas>(atlasPath, Engine::AssetKind::SpriteAtlas)) {
+        if (const auto& page = atlas->GetTexture()) store.Release(page->name);
+    }
+    store.Release(atlasPath);
+}
+
 }  // namespace
 
 void StageLoader::SetScreenSize(Engine::Vec2 pixels) { ScreenSize() = pixels; }
@@ -66,7 +79,12 @@ LoadingPage* StageLoader::LoadLoadingStage() {
     auto prefab = Orvane::AssetLoader::LoadAsset<Engine::Template>(LoadingPage::PREFAB);
     Engine::GameObject* page = prefab != nullptr ? prefab->Instantiate(root) : nullptr;
     LoadingPage* loadingPage = page != nullptr ? page->GetComponent<LoadingPage>() : nullptr;
-    if (loadingPage == nullptr) Orvane::LogManager::LogError("StageLoader: no loading page in ", LoadingPage::PREFAB);
+    if (loadingPage == nullptr) {
+        Orvane::LogManager::LogError("StageLoader: no loading page in ", LoadingPage::PREFAB);
+        return nullptr;
+    }
+    // Once the page is on screen: the reading competes with the first frame otherwise.
+    Engine::Scheduler::Main().NextFrame([] { StartupCommand::ReadAhead(); });
     return loadingPage;
 }
 
@@ -77,9 +95,12 @@ void StageLoader::LoadScene(const std::string& sceneName) {
     }
     if (Engine::GameObject* loading = Engine::Scene::Current().Find(LOADING_SCENE))
         Engine::GameObject::Destroy(loading);
-    // A scene arrives on the frame after it was asked for, never during
-    // the caller's own notification.
-    Engine::Scheduler::Main().NextFrame([sceneName] {
+    // Nothing after the loading page draws from its atlas: its memory goes
+    // with the page (the page's images hold it until they are freed).
+    ForgetAtlas(BrickfoldConst::Res::ATLAS_LOADING);
+    // A scene arrives once the caller's own notification is over, in the
+    // same frame.
+    Engine::Scheduler::Main().Soon([sceneName] {
         BuildMainStage();
         OnSceneLoaded().OnNext(sceneName);
     });

@@ -16,7 +16,8 @@ class LoadingPage;
 // The game's two stages, standing in for an engine's scenes. The loading
 // stage is one root object ("LoadingScene") holding its canvas, camera and
 // the loading page. Loading "MainScene" destroys the loading stage (and
-// whatever else hangs below its root) and, on the next frame, builds the
+// whatever else hangs below its root) and, once the caller has returned
+// (Scheduler::Soon, the same frame), builds the
 // main stage: the window manager's UI root with its cameras fitted to the
 // screen and a main camera; then the scene-loaded stream hears the name.
 // Objects outside the stage roots (scene-object singletons, GameEntry)

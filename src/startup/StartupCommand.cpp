@@ -34,6 +34,13 @@ void StartupCommand::GameLogicInit() {
     if (auto* pools = Orvane::Pool::PoolManager::Instance()) pools->InitPool();
 }
 
+void StartupCommand::ReadAhead() {
+    std::vector<std::pair<std::string, Engine::AssetKind>> assets = {{TABLE_ASSET_PATH, Engine::AssetKind::Text}};
+    for (const std::string& atlas : Orvane::AssetLoader::LightModeAtlasSprites)
+        assets.emplace_back(atlas, Engine::AssetKind::SpriteAtlas);
+    Engine::AssetStore::Main().Prefetch(assets);
+}
+
 std::vector<std::string> StartupCommand::PresentAtlases(const std::vector<std::string>& atlasPaths) {
     std::vector<std::string> present;
     for (const std::string& path : atlasPaths) {

@@ -32,6 +32,11 @@ public:
     // The object pools.
     static void GameLogicInit();
 
+    // Starts reading what the start-up will ask for (the table file and the
+    // light-theme atlases) on the asset store's worker, while the loading
+    // page's logo animates, so that each step finds its asset loaded.
+    static void ReadAhead();
+
     // The atlases of the list whose files exist. A missing atlas file is
     // logged and left out, so a build without the game's sprites still
     // starts; an atlas that exists but cannot be read still holds the

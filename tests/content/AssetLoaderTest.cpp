@@ -207,11 +207,9 @@ TEST_F(AssetLoaderTest, FailedAtlasRequestLogsAndDoesNotAnswer) {
     EXPECT_FALSE(ResPool::Contains("Assets/Game/GameRes/Atlas/atlas_missing.spriteatlas"));
 }
 
-TEST_F(AssetLoaderTest, InitAssetsCallsBackOnALaterFrameAndTemplatesFindDefaultSprites) {
+TEST_F(AssetLoaderTest, InitAssetsCallsBackOnceSetUpAndTemplatesFindDefaultSprites) {
     bool done = false;
     ResManager::InitAssets([&] { done = true; });
-    EXPECT_FALSE(done);
-    Tick();
     EXPECT_TRUE(done);
 
     auto prefab = Engine::Template::Parse(

@@ -93,10 +93,11 @@ TEST_F(AssetStoreTest, AMissIsRememberedUntilThePathIsReleased) {
     EXPECT_NE(store.Load(path), nullptr);
 }
 
-TEST_F(AssetStoreTest, AsyncLoadCompletesOnALaterTickNotTheOneThatAsked) {
+TEST_F(AssetStoreTest, AsyncLoadCompletesAfterTheCallerInTheTickThatAsked) {
     fixture.Write("Assets/Game/GameRes/Texts/Table.bytes", "table");
     Engine::Scheduler& scheduler = Engine::Scheduler::Main();
     int calls = 0;
+    int callsWhenAsked = -1;
     Engine::AssetPtr received;
     scheduler.NextFrame([&] {
         store.LoadAsync("Assets/Game/GameRes/Texts/Table.bytes", AssetKind::Any,
@@ -104,10 +105,10 @@ TEST_F(AssetStoreTest, AsyncLoadCompletesOnALaterTickNotTheOneThatAsked) {
                             ++calls;
                             received = asset;
                         });
+        callsWhenAsked = calls;
     });
     scheduler.Tick(0.016);  // the request is made during this frame
-    EXPECT_EQ(calls, 0);
-    scheduler.Tick(0.016);
+    EXPECT_EQ(callsWhenAsked, 0);
     ASSERT_EQ(calls, 1);
     auto text = std::dynamic_pointer_cast<Engine::TextAsset>(received);
     ASSERT_NE(text, nullptr);
@@ -116,7 +117,7 @@ TEST_F(AssetStoreTest, AsyncLoadCompletesOnALaterTickNotTheOneThatAsked) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(AssetStoreTest, AsyncLoadOfACachedAssetStillWaitsForAFrame) {
+TEST_F(AssetStoreTest, AsyncLoadOfACachedAssetStillWaitsForItsCallerToReturn) {
     fixture.Write("Assets/a.txt", "a");
     ASSERT_NE(store.Load("Assets/a.txt"), nullptr);
     bool done = false;

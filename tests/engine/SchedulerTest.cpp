@@ -73,6 +73,32 @@ TEST(SchedulerTest, WorkScheduledDuringATickWaitsForALaterTick) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST(SchedulerTest, SoonWorkRunsAfterItsCallerInTheSameTickInTheOrderAsked) {
+    Scheduler s;
+    std::string log;
+    s.NextFrame([&] {
+        s.Soon([&] {
+            log += "b";
+            s.Soon([&] { log += "d"; });  // queued by Soon work: the same round
+        });
+        s.Soon([&] { log += "c"; });
+        log += "a";
+    });
+    s.Tick(kFrame);
+    EXPECT_EQ(log, "abcd");
+
+    // Asked outside a Tick: runs when the frame calls RunSoon, or at the next Tick.
+    s.Soon([&] { log += "e"; });
+    EXPECT_EQ(s.SecondsUntilNextDue(), 0);
+    s.RunSoon();
+    EXPECT_EQ(log, "abcde");
+    s.Soon([&] { log += "f"; });
+    s.Tick(kFrame);
+    EXPECT_EQ(log, "abcdef");
+    s.Tick(kFrame);
+    EXPECT_EQ(log, "abcdef");
+}
+
 TEST(SchedulerTest, CancelAndOwnerDestructionStopCallbacks) {
     World world;  // the owner object lives in its scene
     Scheduler s;

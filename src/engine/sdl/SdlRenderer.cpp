@@ -80,11 +80,12 @@ SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
     fresh->owner = mLife;
     fresh->texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
                                        texture.height);
-    const bool complete = texture.rgba.size() >= static_cast<size_t>(texture.width) * texture.height * 4;
+    const bool complete = texture.RestorePixels();
     if (fresh->texture != nullptr && complete &&
         SDL_UpdateTexture(fresh->texture, nullptr, texture.rgba.data(), texture.width * 4) == 0) {
         SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
+        if (mReleasesUploadedPixels) texture.ReleasePixels();
     } else {
         Orvane::OrvaneLog::LogWarning("SdlRenderer: cannot upload the texture ", texture.name, " (", texture.width,
                                       " x ", texture.height, "): ", complete ? SDL_GetError() : "too few pixels");

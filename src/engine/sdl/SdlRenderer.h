@@ -29,6 +29,11 @@ public:
     SDL_Renderer* GetSdlRenderer() const { return mRenderer; }
     bool IsSoftware() const;
 
+    // The window's renderer keeps the one copy of a picture it has
+    // uploaded: the texture's own pixels go (Texture::ReleasePixels) and
+    // come back for another renderer that needs them.
+    void SetReleasesUploadedPixels(bool release) { mReleasesUploadedPixels = release; }
+
     Vec2 GetOutputSize() const override;
     void Clear(const Color& color) override;
     void SetClip(const PixelRect* rect) override;
@@ -72,6 +77,7 @@ private:
     // Texture handles hold a weak reference: once the renderer is gone its
     // textures are gone too, and a handle must not free them again.
     std::shared_ptr<int> mLife = std::make_shared<int>(0);
+    bool mReleasesUploadedPixels = false;
     std::unique_ptr<SdlTextCache> mText;
 
     SDL_Texture* mBatchTexture = nullptr;

@@ -152,8 +152,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Orvane::OrvaneLog::Log("SdlWindow: drawing with the ", info.name, " renderer");
-    auto opened = std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, std::make_unique<SdlRenderer>(renderer, SdlFontLibrary::Shared())));
+    auto device = std::make_unique<SdlRenderer>(renderer, SdlFontLibrary::Shared());
+    device->SetReleasesUploadedPixels(true);
+    auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(device)));
     CurrentWindow() = opened.get();
     return opened;
 }
