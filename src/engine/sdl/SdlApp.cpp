@@ -15,11 +15,13 @@
 #include "engine/Display.h"
 #include "engine/FramePacer.h"
 #include "engine/GameObject.h"
+#include "engine/RenderRecording.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/ScreenViewport.h"
 #include "engine/WindowPlacement.h"
 #include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace Engine {
@@ -72,6 +74,7 @@ struct SdlApp::State {
     bool gameScreenReported = false;
     FrameStats stats;
     std::optional<WindowRect> windowedRect;  // before full screen
+    std::unique_ptr<RenderRecording> lastPicture;  // what the window shows; null: unknown
     SDL_TimerID typingTimer = 0;
     int typedKeys = 0;
 
@@ -84,17 +87,32 @@ struct SdlApp::State {
         if (options.onScreenSize) options.onScreenSize(size);
     }
 
-    void Draw() {
-        Renderer renderer(window->GetRenderer());
-        renderer.DrawScene(viewport, Display::GetBackgroundColor());
+    // Draws what changed since the last picture; false when nothing did
+    // (then nothing is presented). The software renderer draws straight
+    // into the window's surface, which keeps the last picture, so only the
+    // changed region is drawn again; other renderers draw the whole picture.
+    bool Draw() {
+        SdlRenderer& device = window->GetRenderer();
+        auto picture = std::make_unique<RenderRecording>(device);
+        Renderer(*picture).DrawScene(viewport, Display::GetBackgroundColor());
+        std::vector<PixelRect> changed = picture->ChangedSince(lastPicture.get());
+        if (changed.empty()) return false;
+        const Vec2 output = device.GetOutputSize();
+        if (!device.IsSoftware()) changed = {PixelRect{0, 0, output.x, output.y}};
+        for (const PixelRect& region : changed) picture->Replay(device, region);
         window->Present();
+        lastPicture = std::move(picture);
+        return true;
     }
 
-    // Answers whether the run should end here (the measurement is done).
-    bool ReportDrawnFrame(double workSeconds) {
+    // Answers whether the run should end here (the measurement is done). A
+    // frame whose picture did not change (presented false) still shows the
+    // game screen when it is up.
+    bool ReportDrawnFrame(double workSeconds, bool presented) {
         if (!options.reportFrames && !options.exitAfterFirstFrame) return false;
+        if (!presented && !firstFrameReported) return false;
         const long long now = UnixNanoseconds();
-        if (options.reportEachFrame)
+        if (options.reportEachFrame && presented)
             std::fprintf(stderr, "tessary: frame drawn at unix_ns=%lld work_ms=%.3f\n", now, workSeconds * 1000);
         if (!firstFrameReported) {
             firstFrameReported = true;
@@ -200,6 +218,11 @@ int SdlApp::Run() {
                 (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                  e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
                 state.minimized = false;
+            // The window's pixels may be lost: draw it whole next time.
+            if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_MOVED &&
+                e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE &&
+                e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST)
+                state.lastPicture.reset();
             switch (translator.Apply(e)) {
                 case SdlEventTranslator::Outcome::Ignored: break;
                 case SdlEventTranslator::Outcome::Changed: pacer.Invalidate(); break;
@@ -218,10 +241,10 @@ int SdlApp::Run() {
         pacer.Step(SecondsNow());
         // A minimised window keeps its dirty flag and draws once it is back.
         if (state.minimized || !pacer.TakeDirty()) continue;
-        state.Draw();
+        const bool presented = state.Draw();
         const double work = SecondsNow() - woke;
-        state.stats.Add(work);
-        if (state.ReportDrawnFrame(work)) Application::Main().Quit();
+        if (presented) state.stats.Add(work);
+        if (state.ReportDrawnFrame(work, presented)) Application::Main().Quit();
     }
     state.StopSyntheticTyping();
     state.RememberPlacement();
