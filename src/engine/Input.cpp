@@ -1,11 +1,15 @@
 #include "engine/Input.h"
 
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
+#include "engine/Canvas.h"
+#include "engine/DragHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
+#include "engine/ScreenViewport.h"
 #include "engine/TapHandler.h"
 #include "engine/World.h"
 
@@ -100,10 +104,100 @@ void Input::ReleasePress() {
     if (handler != nullptr && alive) handler->OnPressChanged(false);
 }
 
+// Unlike a tap, a drag is not stopped by a handler that refuses it: a
+// list inside a scroll view scrolls even where a row takes no drags.
+DragHandler* Input::FindDragHandler(Vec2 world, std::weak_ptr<void>& life) const {
+    for (GameObject* o = RaycastWorld(world); o != nullptr; o = o->GetParent()) {
+        for (const auto& component : o->GetComponents()) {
+            auto* handler = dynamic_cast<DragHandler*>(component.get());
+            if (handler == nullptr || !handler->IsDraggable()) continue;
+            life = o->GetLifeToken();
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+DragHandler* Input::LiveDragHandler() const { return mDragLife.expired() ? nullptr : mDragHandler; }
+
+GameObject* Input::PointerDown(Vec2 world) {
+    CancelPointer();
+    GameObject* pressed = PressWorld(world);
+    mDragHandler = FindDragHandler(world, mDragLife);
+    const Vec2 slop = CanvasToWorldVector({mDragSlop, 0});
+    mGesture.SetSlop(std::hypot(slop.x, slop.y));
+    mGesture.Press(world);
+    mLastPointer = world;
+    return pressed;
+}
+
+void Input::PointerMove(Vec2 world) {
+    if (!mGesture.IsDown()) return;
+    DragHandler* handler = LiveDragHandler();
+    if (mGesture.IsDragging()) {
+        const Vec2 delta = world - mLastPointer;
+        mLastPointer = world;
+        if (handler != nullptr && (delta.x != 0 || delta.y != 0)) handler->OnDrag({world, delta});
+        return;
+    }
+    if (handler == nullptr || !mGesture.Move(world)) return;
+    // The held element lets go without a tap; the drag starts from the
+    // press point so that what was under the finger stays under it.
+    ReleasePress();
+    const Vec2 start = mGesture.GetPressPosition();
+    mLastPointer = world;
+    handler->OnBeginDrag(start);
+    if (DragHandler* still = LiveDragHandler()) still->OnDrag({world, world - start});
+}
+
+void Input::PointerUp(Vec2 world) {
+    if (!mGesture.IsDown()) {
+        ReleasePress();
+        return;
+    }
+    PointerMove(world);
+    if (mGesture.IsDragging()) {
+        EndDrag(world);
+        return;
+    }
+    mGesture.Release();
+    mDragHandler = nullptr;
+    mDragLife.reset();
+    TapWorld(world);
+    ReleasePress();
+}
+
+void Input::CancelPointer() {
+    if (mGesture.IsDragging()) EndDrag(mLastPointer);
+    mGesture.Release();
+    mDragHandler = nullptr;
+    mDragLife.reset();
+    ReleasePress();
+}
+
+void Input::EndDrag(Vec2 world) {
+    DragHandler* handler = LiveDragHandler();
+    mGesture.Release();
+    mDragHandler = nullptr;
+    mDragLife.reset();
+    if (handler != nullptr) handler->OnEndDrag(world);
+}
+
+Vec2 Input::CanvasToWorldVector(Vec2 canvas) {
+    const Canvas* top = ScreenViewport::TopCanvas();
+    if (top == nullptr || top->GetGameObject() == nullptr) return canvas;
+    const Affine2D toWorld = top->GetGameObject()->Rect().GetLocalToWorld();
+    return toWorld.Apply(canvas) - toWorld.Apply({0, 0});
+}
+
+Vec2 Input::WorldCenterOf(const GameObject& object) {
+    const Rect local = object.Rect().GetLocalRect();
+    return object.Rect().GetLocalToWorld().Apply(local.Center());
+}
+
 GameObject* Input::TapCenterOf(const GameObject& object) {
     if (!object.IsActiveInHierarchy()) return nullptr;
-    const Rect local = object.Rect().GetLocalRect();
-    return TapWorld(object.Rect().GetLocalToWorld().Apply(local.Center()));
+    return TapWorld(WorldCenterOf(object));
 }
 
 void Input::PressKey(Key key) {

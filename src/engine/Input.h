@@ -3,11 +3,13 @@
 #include <array>
 #include <memory>
 
+#include "engine/DragGesture.h"
 #include "engine/Math.h"
 #include "engine/Subject.h"
 
 namespace Engine {
 
+class DragHandler;
 class GameObject;
 class TapHandler;
 
@@ -30,6 +32,13 @@ const char* KeyName(Key key);
 // in draw order), then up the hierarchy to the first tap handler. A handler
 // that is not interactable swallows the tap, so does any raycast target
 // without a handler (a full-screen shield), exactly as a finger would.
+//
+// A pointer (the mouse with its button held, or a finger) that goes down
+// and moves further than the drag slop becomes a drag when something under
+// it takes drags: the top-most raycast target there or its nearest
+// ancestor with a drag handler. That handler then follows the pointer
+// until it comes up, and the press gives no tap. Without a drag handler
+// the press stays a tap however far it moves.
 class Input {
 public:
     static Input& Main();
@@ -47,6 +56,30 @@ public:
     GameObject* PressWorld(Vec2 world);
     void ReleasePress();
 
+    // A whole pointer gesture in world points: down, any moves, up. Up
+    // gives the tap at its point, or ends the drag. A new down cuts the
+    // last gesture short first (its drag ends at its last point, no tap).
+    GameObject* PointerDown(Vec2 world);
+    void PointerMove(Vec2 world);
+    void PointerUp(Vec2 world);
+    // Ends the gesture without a tap (the pointer left the game area or
+    // the window lost it).
+    void CancelPointer();
+    bool IsDragging() const { return mGesture.IsDragging(); }
+    // How far a pointer may move and still tap, in the units of the canvas
+    // it presses on (its layout units); the backend sets it from its
+    // screen's point size.
+    void SetDragSlop(float canvasUnits) { mDragSlop = canvasUnits; }
+    float GetDragSlop() const { return mDragSlop; }
+    // About 8 points on a phone-sized window over the 1080-unit wide canvas.
+    static constexpr float kDefaultDragSlop = 20;
+    // A distance in canvas units as a world vector, through the canvas a
+    // tap lands on (unchanged without one).
+    static Vec2 CanvasToWorldVector(Vec2 canvas);
+
+    // The world point at the centre of an object's rectangle.
+    static Vec2 WorldCenterOf(const GameObject& object);
+
     void PressKey(Key key);
     bool GetKeyDown(Key key) const { return key < Key::Count && mKeyDown[static_cast<size_t>(key)]; }
     bool GetBackKeyDown() const { return GetKeyDown(Key::Escape); }
@@ -59,10 +92,18 @@ private:
     friend class World;
     Input() = default;
     GameObject* FindTapHandler(Vec2 world, TapHandler*& handler) const;
+    DragHandler* FindDragHandler(Vec2 world, std::weak_ptr<void>& life) const;
+    DragHandler* LiveDragHandler() const;
+    void EndDrag(Vec2 world);
 
     std::array<bool, static_cast<size_t>(Key::Count)> mKeyDown{};
     TapHandler* mPressed = nullptr;
     std::weak_ptr<void> mPressedLife;
+    float mDragSlop = kDefaultDragSlop;
+    DragGesture mGesture;
+    DragHandler* mDragHandler = nullptr;
+    std::weak_ptr<void> mDragLife;
+    Vec2 mLastPointer;
     Subject<Key> mOnKeyDown;
 };
 

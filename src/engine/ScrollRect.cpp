@@ -53,6 +53,23 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     SetOffset({offset.x - delta.x, offset.y + delta.y});
 }
 
+void ScrollRect::OnBeginDrag(Vec2 /*position*/) {
+    mDragged = true;
+    mOnBeginDragged.OnNext(Unit{});
+}
+
+// The world movement in the viewport's own units (its scale and rotation undone).
+void ScrollRect::OnDrag(const PointerDrag& drag) {
+    if (GetGameObject() == nullptr) return;
+    const Affine2D toLocal = GetGameObject()->Rect().GetLocalToWorld().Inverse();
+    ScrollBy(toLocal.Apply(drag.delta) - toLocal.Apply({0, 0}));
+}
+
+void ScrollRect::OnEndDrag(Vec2 /*position*/) {
+    mDragged = false;
+    mOnEndDragged.OnNext(Unit{});
+}
+
 Vec2 ScrollRect::GetNormalizedPosition() const {
     const Vec2 slack = Slack();
     const Vec2 offset = Offset();

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/DragHandler.h"
 #include "engine/Math.h"
 #include "engine/Subject.h"
+#include "engine/Unit.h"
 
 namespace Engine {
 
@@ -14,7 +16,10 @@ class GameObject;
 // the content inside the viewport's rectangle and is clamped so no gap
 // opens at either end. The normalized position runs from 0 (start: left or
 // top) to 1 (end: right or bottom) on each axis.
-class ScrollRect : public CloneableComponent<ScrollRect> {
+//
+// A drag that starts on the viewport or anything inside it (unless
+// something nearer takes the drag) moves the content with the finger.
+class ScrollRect : public CloneableComponent<ScrollRect>, public DragHandler {
 public:
     bool horizontal = false;
     bool vertical = true;
@@ -29,6 +34,15 @@ public:
     void SetNormalizedPosition(Vec2 position);
 
     Subject<Vec2>& OnValueChanged() { return mOnValueChanged; }
+    // A finger took hold of the content, and let it go again.
+    Subject<Unit>& OnBeginDragged() { return mOnBeginDragged; }
+    Subject<Unit>& OnEndDragged() { return mOnEndDragged; }
+    bool IsDragged() const { return mDragged; }
+
+    bool IsDraggable() const override { return horizontal || vertical; }
+    void OnBeginDrag(Vec2 position) override;
+    void OnDrag(const PointerDrag& drag) override;
+    void OnEndDrag(Vec2 position) override;
 
     ScrollRect() = default;
     ScrollRect(const ScrollRect& other)
@@ -43,6 +57,9 @@ private:
     void SetOffset(Vec2 offset);
 
     Subject<Vec2> mOnValueChanged;
+    Subject<Unit> mOnBeginDragged;
+    Subject<Unit> mOnEndDragged;
+    bool mDragged = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "startup/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <deque>
@@ -205,6 +206,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
             return true;
         case Kind::Frames: StepFrames(command.count); return true;
         case Kind::Tap: return RunTap(command);
+        case Kind::Drag: return RunDrag(command);
         case Kind::Key:
             Engine::Input::Main().PressKey(command.key);
             StepFrames(1);
@@ -242,6 +244,28 @@ bool ScenarioRunner::RunTap(const ScenarioCommand& command) {
     if (lookup.object == nullptr) return Missing(command, lookup);
     // As a finger: whatever lies on top at the element's centre takes it.
     Engine::Input::Main().TapCenterOf(*lookup.object);
+    StepFrames(1);
+    return true;
+}
+
+// Down at the element's centre (whatever lies on top there takes it), one
+// even step a frame over the drag's time (at least one), then up.
+bool ScenarioRunner::RunDrag(const ScenarioCommand& command) {
+    const Lookup lookup = Find(command.path);
+    if (lookup.object == nullptr) return Missing(command, lookup);
+    if (!lookup.object->IsActiveInHierarchy()) return true;
+    Engine::Input& input = Engine::Input::Main();
+    const Engine::Vec2 start = Engine::Input::WorldCenterOf(*lookup.object);
+    const Engine::Vec2 end = start + Engine::Input::CanvasToWorldVector(command.offset);
+    const auto steps =
+        std::max<int64_t>(1, static_cast<int64_t>(std::ceil(command.seconds / Engine::Frame::kFixedStep - 1e-6)));
+    input.PointerDown(start);
+    StepFrames(1);
+    for (int64_t step = 1; step <= steps; ++step) {
+        input.PointerMove(Engine::Lerp(start, end, static_cast<float>(step) / static_cast<float>(steps)));
+        StepFrames(1);
+    }
+    input.PointerUp(end);
     StepFrames(1);
     return true;
 }

@@ -15,8 +15,9 @@ namespace Brickfold::Scripts {
 // Plays a scenario script against the running game, headless: fixed
 // 1/60 s frames, taps through Engine::Input as a finger would make them
 // (an inactive element or one under the touch shield takes nothing), keys
-// as physical key presses. Every tap and key press is followed by one
-// frame. After "quit" the script ends there.
+// as physical key presses, drags as a finger that goes down, moves a step
+// every frame and lifts. Every tap and key press is followed by one frame,
+// so is a drag's release. After "quit" the script ends there.
 //
 // PATH: a window's class name and then object names from its template,
 // "CoreGameView/dailyBtn"; each name is looked up among the children of
@@ -90,6 +91,7 @@ private:
     bool RunNoteRecord(const ScenarioCommand& command);
     bool RunExpect(const ScenarioCommand& command);
     bool RunTap(const ScenarioCommand& command);
+    bool RunDrag(const ScenarioCommand& command);
     bool RunType(const ScenarioCommand& command);
     bool RunGm(const ScenarioCommand& command);
     bool RunDump(const ScenarioCommand& command);

@@ -86,6 +86,7 @@ public:
         if (name == "wait") ParseWait();
         else if (name == "frames") ParseFrames();
         else if (name == "tap") Set(Kind::Tap).path = Word("the element's path");
+        else if (name == "drag") ParseDrag();
         else if (name == "key") ParseKey();
         else if (name == "type") ParseType();
         else if (name == "now") ParseNow();
@@ -160,6 +161,27 @@ private:
         if (!seconds || *seconds < 0 || *seconds > ScenarioScript::MAX_WAIT_SECONDS)
             throw LineError{"wait needs seconds (a number from 0 to 86400), found " + text};
         Set(Kind::Wait).seconds = *seconds;
+    }
+
+    void ParseDrag() {
+        Set(Kind::Drag).path = Word("the element's path");
+        const double limit = ScenarioScript::MAX_DRAG_DISTANCE;
+        auto distance = [&](const char* what) {
+            const std::string text = Word(what);
+            const std::optional<double> value = ToNumber(text);
+            if (!value || std::fabs(*value) > limit)
+                throw LineError{std::string("drag needs ") + what + " (a number from -10000 to 10000), found " + text};
+            return static_cast<float>(*value);
+        };
+        mCommand.offset.x = distance("the distance to the right");
+        mCommand.offset.y = distance("the distance upwards");
+        mCommand.seconds = ScenarioScript::DEFAULT_DRAG_SECONDS;
+        if (!HasMore()) return;
+        const std::string text = Word("the seconds the drag takes");
+        const std::optional<double> seconds = ToNumber(text);
+        if (!seconds || *seconds < 0 || *seconds > ScenarioScript::MAX_DRAG_SECONDS)
+            throw LineError{"a drag takes seconds from 0 to 60, found " + text};
+        mCommand.seconds = *seconds;
     }
 
     void ParseFrames() {

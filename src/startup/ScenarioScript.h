@@ -18,6 +18,7 @@ struct ScenarioCommand {
         Wait,           // wait SECONDS
         Frames,         // frames N
         Tap,            // tap PATH
+        Drag,           // drag PATH DX DY [SECONDS]: down at the centre, moves over the time, up
         Key,            // key NAME
         Type,           // type WORD
         Now,            // now TIME
@@ -44,11 +45,12 @@ struct ScenarioCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;         // 1-based line of the script
-    std::string path;     // tap, expect, dump; the record's field
+    std::string path;     // tap, drag, expect, dump; the record's field
     std::string text;     // type's word, text, sprite, log fragment, gm command, record value
-    double seconds = 0;   // wait; now (Unix seconds)
+    double seconds = 0;   // wait; now (Unix seconds); drag (how long the moves take)
     int64_t count = 0;    // frames; gm argument
     Engine::Key key = Engine::Key::Count;
+    Engine::Vec2 offset;  // drag: how far, in layout units (x to the right, y upwards)
     Engine::Color color;
     bool hasAlpha = false;
     // expect-record: what the field must be.
@@ -89,6 +91,11 @@ public:
     // The longest single wait: one day of game time, in seconds and in frames.
     static constexpr double MAX_WAIT_SECONDS = 86400;
     static constexpr int64_t MAX_FRAMES = 86400 * 60;
+    // A drag's reach on either axis (a few screens) and its longest time.
+    static constexpr double MAX_DRAG_DISTANCE = 10000;
+    static constexpr double MAX_DRAG_SECONDS = 60;
+    // How long a drag takes when the script gives no time.
+    static constexpr double DEFAULT_DRAG_SECONDS = 0.25;
 
     const std::vector<ScenarioCommand>& GetCommands() const { return mCommands; }
 

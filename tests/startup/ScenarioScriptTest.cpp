@@ -33,6 +33,8 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
         {"wait 1.5", Kind::Wait, "", ""},
         {"frames 12", Kind::Frames, "", ""},
         {"tap CoreGameView/dailyBtn", Kind::Tap, "CoreGameView/dailyBtn", ""},
+        {"drag LevelView/pageView -360 0", Kind::Drag, "LevelView/pageView", ""},
+        {"drag LevelView/pageView 10.5 -2 0.5", Kind::Drag, "LevelView/pageView", ""},
         {"key enter", Kind::Key, "", "enter"},
         {"type crane", Kind::Type, "", "CRANE"},
         {"now @1710496800", Kind::Now, "", ""},
@@ -71,6 +73,11 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
     EXPECT_DOUBLE_EQ(ParseOne("wait 1.5").seconds, 1.5);
     EXPECT_EQ(ParseOne("frames 12").count, 12);
     EXPECT_EQ(ParseOne("key enter").key, Engine::Key::Enter);
+    const ScenarioCommand drag = ParseOne("drag X 10.5 -2 0.5");
+    EXPECT_FLOAT_EQ(drag.offset.x, 10.5f);
+    EXPECT_FLOAT_EQ(drag.offset.y, -2.0f);
+    EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+    EXPECT_DOUBLE_EQ(ParseOne("drag X 1 0").seconds, ScenarioScript::DEFAULT_DRAG_SECONDS);
     EXPECT_EQ(ParseOne("gm Win 3").count, 3);
     EXPECT_DOUBLE_EQ(ParseOne("now @1710496800").seconds, 1710496800.0);
     EXPECT_EQ(ParseOne("expect-analytics skip 9").count, 9);
@@ -115,6 +122,13 @@ TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
         {"now @9223372036854775807", "bad time"},
         {"tap", "missing the element's path"},
         {"tap A B", "unexpected \"B\""},
+        {"drag X", "missing the distance to the right"},
+        {"drag X 10", "missing the distance upwards"},
+        {"drag X left 0", "drag needs the distance to the right"},
+        {"drag X 0 1e300", "drag needs the distance upwards (a number from -10000 to 10000)"},
+        {"drag X 0 0 -1", "a drag takes seconds from 0 to 60"},
+        {"drag X 0 0 61", "a drag takes seconds from 0 to 60"},
+        {"drag X 0 0 1 2", "unexpected \"2\""},
         {"key Space", "unknown key \"Space\""},
         {"type CR4NE", "letters A to Z"},
         {"now tomorrow", "bad time"},

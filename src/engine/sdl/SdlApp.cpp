@@ -180,9 +180,9 @@ bool SdlApp::Open(std::string& error) {
         settings.remembered = WindowPlacement::Load(mState->options.placementFile);
     mState->window = SdlWindow::Open(settings, error);
     if (mState->window == nullptr) return false;
-    // Only presses, releases and keys matter: motion and text events would
-    // wake the loop for nothing.
-    for (Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING})
+    // Presses, moves (for drags), releases and keys matter: key-up and text
+    // events would wake the loop for nothing.
+    for (Uint32 type : {SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING})
         SDL_EventState(type, SDL_IGNORE);
     SDL_StopTextInput();
     mState->Relayout();

@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlEventTranslator.h"
 
+#include <cmath>
+
 #include "engine/Application.h"
+#include "engine/Canvas.h"
 
 namespace Engine {
 
@@ -53,23 +56,19 @@ SdlEventTranslator::Outcome SdlEventTranslator::Apply(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return Outcome::Ignored;
             mMousePressed = true;
-            return PressAtPixel(mPointToPixel({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            return PointerDownAtPixel(MousePixel(event.button.x, event.button.y));
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mMousePressed) return Outcome::Ignored;
+            return PointerMoveAtPixel(MousePixel(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mMousePressed)
                 return Outcome::Ignored;
             mMousePressed = false;
-            return TapAtPixel(mPointToPixel({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}),
-                              true);
-        case SDL_FINGERDOWN: {
-            mFingersDown.insert(event.tfinger.fingerId);
-            const Vec2 size = mDrawableSize();
-            return PressAtPixel({event.tfinger.x * size.x, event.tfinger.y * size.y});
-        }
-        case SDL_FINGERUP: {
-            if (mFingersDown.erase(event.tfinger.fingerId) == 0) return Outcome::Ignored;
-            const Vec2 size = mDrawableSize();
-            return TapAtPixel({event.tfinger.x * size.x, event.tfinger.y * size.y}, mFingersDown.empty());
-        }
+            return PointerUpAtPixel(MousePixel(event.button.x, event.button.y));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return ApplyFinger(event.tfinger);
         default:
             return Outcome::Ignored;
     }
@@ -85,7 +84,8 @@ SdlEventTranslator::Outcome SdlEventTranslator::ApplyWindowEvent(const SDL_Windo
             // A press that began before the window lost the pointer never ends here.
             mMousePressed = false;
             mFingersDown.clear();
-            Input::Main().ReleasePress();
+            mPointerFinger.reset();
+            Input::Main().CancelPointer();
             Application::Main().Pause();
             return Outcome::Ignored;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -102,18 +102,73 @@ SdlEventTranslator::Outcome SdlEventTranslator::ApplyWindowEvent(const SDL_Windo
     }
 }
 
-// The tap first, then the release: the pressed element knows, when the tap
-// arrives, that a finger is still on it.
-SdlEventTranslator::Outcome SdlEventTranslator::TapAtPixel(Vec2 pixel, bool release) {
-    if (const std::optional<Vec2> world = ScreenViewport::OutputToWorld(pixel, mViewport()))
-        Input::Main().TapWorld(*world);
-    if (release) Input::Main().ReleasePress();
+// The latest finger down drives the gesture (a new one cuts the last
+// short); a finger that is no longer the pointer still taps where it lifts.
+SdlEventTranslator::Outcome SdlEventTranslator::ApplyFinger(const SDL_TouchFingerEvent& finger) {
+    const Vec2 pixel = FingerPixel(finger);
+    const bool isPointer = mPointerFinger == finger.fingerId;
+    switch (finger.type) {
+        case SDL_FINGERDOWN:
+            mFingersDown.insert(finger.fingerId);
+            mPointerFinger = finger.fingerId;
+            return PointerDownAtPixel(pixel);
+        case SDL_FINGERMOTION:
+            return isPointer ? PointerMoveAtPixel(pixel) : Outcome::Ignored;
+        default:
+            if (mFingersDown.erase(finger.fingerId) == 0) return Outcome::Ignored;
+            if (isPointer) {
+                mPointerFinger.reset();
+                return PointerUpAtPixel(pixel);
+            }
+            if (const std::optional<Vec2> world = WorldAt(pixel)) Input::Main().TapWorld(*world);
+            if (mFingersDown.empty()) Input::Main().ReleasePress();
+            return Outcome::Changed;
+    }
+}
+
+std::optional<Vec2> SdlEventTranslator::WorldAt(Vec2 pixel) const {
+    return ScreenViewport::OutputToWorld(pixel, mViewport());
+}
+
+Vec2 SdlEventTranslator::FingerPixel(const SDL_TouchFingerEvent& finger) const {
+    const Vec2 size = mDrawableSize();
+    return {finger.x * size.x, finger.y * size.y};
+}
+
+Vec2 SdlEventTranslator::MousePixel(int x, int y) const {
+    return mPointToPixel({static_cast<float>(x), static_cast<float>(y)});
+}
+
+float SdlEventTranslator::DragSlopInCanvasUnits() const {
+    const Canvas* canvas = ScreenViewport::TopCanvas();
+    if (canvas == nullptr) return Input::kDefaultDragSlop;
+    const Vec2 point = mPointToPixel({1, 0}) - mPointToPixel({0, 0});
+    const float pixelsPerPoint = std::hypot(point.x, point.y);
+    const float pixelsPerCanvasUnit = ScreenViewport::OutputScale(*canvas, mViewport());
+    if (!(pixelsPerPoint > 0) || !(pixelsPerCanvasUnit > 0)) return Input::kDefaultDragSlop;
+    return kDragSlopPoints * pixelsPerPoint / pixelsPerCanvasUnit;
+}
+
+SdlEventTranslator::Outcome SdlEventTranslator::PointerDownAtPixel(Vec2 pixel) {
+    Input& input = Input::Main();
+    input.SetDragSlop(DragSlopInCanvasUnits());
+    if (const std::optional<Vec2> world = WorldAt(pixel)) input.PointerDown(*world);
+    else input.CancelPointer();
     return Outcome::Changed;
 }
 
-SdlEventTranslator::Outcome SdlEventTranslator::PressAtPixel(Vec2 pixel) {
-    if (const std::optional<Vec2> world = ScreenViewport::OutputToWorld(pixel, mViewport()))
-        Input::Main().PressWorld(*world);
+// Moves over a bar beside the game area are skipped; the drag picks up
+// again where the pointer comes back.
+SdlEventTranslator::Outcome SdlEventTranslator::PointerMoveAtPixel(Vec2 pixel) {
+    Input& input = Input::Main();
+    const bool wasDragging = input.IsDragging();
+    if (const std::optional<Vec2> world = WorldAt(pixel)) input.PointerMove(*world);
+    return wasDragging || input.IsDragging() ? Outcome::Changed : Outcome::Ignored;
+}
+
+SdlEventTranslator::Outcome SdlEventTranslator::PointerUpAtPixel(Vec2 pixel) {
+    if (const std::optional<Vec2> world = WorldAt(pixel)) Input::Main().PointerUp(*world);
+    else Input::Main().CancelPointer();
     return Outcome::Changed;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "engine/Input.h"
@@ -11,12 +12,13 @@
 
 namespace Engine {
 
-// Turns SDL's events into the game's: a tap (mouse button or finger, on
-// release, where it was pressed first) at the world point under it, the
-// keys the game knows, the window's focus and minimising as the
-// application's pause and resume, and closing as quitting. Two keys belong
-// to the window rather than the game: Ctrl+Q quits as closing the window
-// does, F11 switches full screen.
+// Turns SDL's events into the game's: the left mouse button and the latest
+// finger as a pointer gesture (a press, moves while held, a release that
+// taps or ends a drag, see Input) at the world points under them, the
+// release of any other finger as a tap, the keys the game knows, the
+// window's focus and minimising as the application's pause and resume,
+// and closing as quitting. Two keys belong to the window rather than the
+// game: Ctrl+Q quits as closing the window does, F11 switches full screen.
 class SdlEventTranslator {
 public:
     enum class Outcome {
@@ -39,16 +41,28 @@ public:
     // except Backspace, which repeats as on any keyboard).
     static Key KeyOf(const SDL_KeyboardEvent& key);
 
+    // How far a pointer may move, in window points, and still tap.
+    static constexpr float kDragSlopPoints = 8;
+
 private:
     Outcome ApplyWindowEvent(const SDL_WindowEvent& window);
-    Outcome TapAtPixel(Vec2 pixel, bool release);
-    Outcome PressAtPixel(Vec2 pixel);
+    Outcome ApplyFinger(const SDL_TouchFingerEvent& finger);
+    std::optional<Vec2> WorldAt(Vec2 pixel) const;
+    Vec2 FingerPixel(const SDL_TouchFingerEvent& finger) const;
+    Vec2 MousePixel(int x, int y) const;
+    // The slop in canvas units on the drawable and the game area as they are now.
+    float DragSlopInCanvasUnits() const;
+    Outcome PointerDownAtPixel(Vec2 pixel);
+    Outcome PointerMoveAtPixel(Vec2 pixel);
+    Outcome PointerUpAtPixel(Vec2 pixel);
 
     std::function<Vec2(Vec2)> mPointToPixel;
     std::function<Vec2()> mDrawableSize;
     std::function<PixelRect()> mViewport;
     bool mMousePressed = false;
     std::set<SDL_FingerID> mFingersDown;
+    // The finger whose gesture Input follows, while it is down.
+    std::optional<SDL_FingerID> mPointerFinger;
 };
 
 }  // namespace Engine

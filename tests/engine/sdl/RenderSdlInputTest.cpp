@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/ScrollRect.h"
 #include "engine/sdl/RenderFixture.h"
 #include "engine/sdl/SdlEventTranslator.h"
 
@@ -31,6 +32,15 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint3
     e.button.y = y;
     e.button.button = button;
     e.button.which = which;
+    return e;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
     return e;
 }
 
@@ -145,6 +155,56 @@ TEST_F(RenderSdlInputTest, ReleasingAPressTapsWhatLiesUnderItInWorldSpace) {
     translator.Apply(Mouse(SDL_MOUSEBUTTONDOWN, 370, 330));
     translator.Apply(Mouse(SDL_MOUSEBUTTONUP, 370, 330));
     EXPECT_EQ(clicks, 3);
+}
+
+// A list 400 wide over a strip of 1200 (its normalized position starts at
+// 0.5, 800 units of slack) with a cell at its centre, point (170, 630).
+// The slop of 8 points is 16 pixels, 16 canvas units here.
+TEST_F(RenderSdlInputTest, TheMouseHeldAndMovedOrAFingerDragsBeyondTheSlopInPointsAndDoesNotTap) {
+    GameObject* list = Box(root, "list", {-200, -300}, {400, 200});
+    list->AddComponent<Engine::Image>()->color = Color::Clear();
+    auto* scroll = list->AddComponent<Engine::ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    GameObject* cell = Box(Box(list, "content", {0, 0}, {1200, 200}), "cell", {0, 0}, {100, 100});
+    cell->AddComponent<Engine::Image>();
+    int cellClicks = 0;
+    auto cellSubscription =
+        cell->AddComponent<Engine::Button>()->OnClick().Subscribe([&](Engine::Unit) { ++cellClicks; });
+    auto position = [&] { return scroll->GetNormalizedPosition().x; };
+
+    EXPECT_EQ(translator.Apply(MouseMotion(300, 300)), Outcome::Ignored) << "a move with no button held";
+    translator.Apply(Mouse(SDL_MOUSEBUTTONDOWN, 170, 630));
+    EXPECT_EQ(translator.Apply(MouseMotion(177, 630)), Outcome::Ignored) << "7 points: still a tap";
+    translator.Apply(Mouse(SDL_MOUSEBUTTONUP, 177, 630));
+    EXPECT_EQ(cellClicks, 1);
+    EXPECT_FLOAT_EQ(position(), 0.5f);
+
+    translator.Apply(Mouse(SDL_MOUSEBUTTONDOWN, 170, 630));
+    EXPECT_EQ(translator.Apply(MouseMotion(161, 630)), Outcome::Changed) << "9 points: a drag";
+    EXPECT_TRUE(scroll->IsDragged());
+    translator.Apply(MouseMotion(140, 640));
+    translator.Apply(Mouse(SDL_MOUSEBUTTONUP, 130, 630));
+    EXPECT_EQ(cellClicks, 1) << "the drag gave no tap";
+    EXPECT_FALSE(scroll->IsDragged());
+    EXPECT_NEAR(position(), 0.5f + 80.0f / 800, 1e-4) << "40 points to the left, 80 units";
+
+    // A finger 54 pixels (27 points) to the right.
+    translator.Apply(Finger(SDL_FINGERDOWN, 340.0f / 1080, 1260.0f / 1920));
+    translator.Apply(Finger(SDL_FINGERMOTION, 394.0f / 1080, 1260.0f / 1920, 9));  // another finger
+    EXPECT_FALSE(scroll->IsDragged());
+    translator.Apply(Finger(SDL_FINGERMOTION, 394.0f / 1080, 1260.0f / 1920));
+    translator.Apply(Finger(SDL_FINGERUP, 394.0f / 1080, 1260.0f / 1920));
+    EXPECT_EQ(cellClicks, 1);
+    EXPECT_NEAR(position(), 0.6f - 54.0f / 800, 1e-4);
+
+    // Losing the window ends a drag under way, without a tap.
+    translator.Apply(Mouse(SDL_MOUSEBUTTONDOWN, 170, 630));
+    translator.Apply(MouseMotion(120, 630));
+    translator.Apply(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(scroll->IsDragged());
+    translator.Apply(Mouse(SDL_MOUSEBUTTONUP, 170, 630));
+    EXPECT_EQ(cellClicks, 1);
 }
 
 TEST_F(RenderSdlInputTest, TapsOnTheBarsOfAWideWindowTouchNothing) {
