@@ -150,6 +150,8 @@ void Input::PointerMove(Vec2 world) {
     if (DragHandler* still = LiveDragHandler()) still->OnDrag({world, world - start});
 }
 
+// A tap comes before the release, so that the pressed element knows, when
+// the tap arrives, that a finger is still on it.
 void Input::PointerUp(Vec2 world) {
     if (!mGesture.IsDown()) {
         ReleasePress();

@@ -64,8 +64,9 @@ def card_page(index):
 
 
 def level_view():
+    # The clear image catches a drag that starts on a bare picture or between cards.
     pages = node("pageView", rect(pos=(0, 120), size=(1080, 1000)),
-                 [{"type": "ScrollRect", "horizontal": True, "vertical": False, "content": "content"}],
+                 [image(CLEAR), {"type": "ScrollRect", "horizontal": True, "vertical": False, "content": "content"}],
                  [node("content", rect((0, 0.5), (0, 0.5), (0, 0), (3240, 1000)), None,
                        [card_page(i) for i in range(3)])])
     play = node("playBtn", rect((0.5, 0), (0.5, 0), (0, 150), (620, 150)),

@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Scheduler.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/TweenShortcuts.h"
@@ -153,6 +154,9 @@ void LevelView::SkinUpdate() {
 void LevelView::Update(float deltaSeconds) {
     UIWindowBase::Update(deltaSeconds);
     pageView.Update(deltaSeconds);
+    // A window's loop sleeps while nothing is due; a strip still on its way
+    // to a page asks for the next frame.
+    if (pageView.IsMoving()) Engine::Scheduler::Main().NextFrame([] {}, GetGameObject());
 }
 
 void LevelView::UpdateEventTimer() {

@@ -12,7 +12,10 @@ void PageView::InitPageView(Engine::ScrollRect* scroll, int pageCount) {
     rect = scroll;
     content = scroll != nullptr ? scroll->GetContent() : nullptr;
     posList.clear();
+    mDragSubscriptions.Dispose();
     if (rect == nullptr || content == nullptr || pageCount <= 0) return;
+    mDragSubscriptions += rect->OnBeginDragged().Subscribe([this](Engine::Unit) { OnBeginDrag(); });
+    mDragSubscriptions += rect->OnEndDragged().Subscribe([this](Engine::Unit) { OnEndDrag(); });
     const float width = rect->GetGameObject()->Rect().GetSize().x;
     const float height = rect->GetGameObject()->Rect().GetSize().y;
     const float strip = width * pageCount;
@@ -44,6 +47,8 @@ int PageView::NearestPage(float position) const {
 }
 
 void PageView::OnBeginDrag() {
+    // The finger takes over from a page animation still under way.
+    mAnimating = false;
     startDragHorizontal = GetPosition();
     isDrag = true;
 }

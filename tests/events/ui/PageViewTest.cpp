@@ -36,5 +36,25 @@ TEST(PageViewTest, PagingOutsideThePagesDoesNothing) {
     EXPECT_EQ(changes.size(), 1u);
 }
 
+TEST(PageViewTest, AFingerTakesOverFromAPageAnimationAndItsReleaseSnapsFor0_25Seconds) {
+    PageView pager;
+    pager.posList = {0, 1};
+    std::vector<int> changes;
+    pager.OnPageChanged = [&changes](int page) { changes.push_back(page); };
+    EXPECT_FALSE(pager.IsMoving());
+    pager.PageTo(1, 0.3f);
+    EXPECT_TRUE(pager.IsMoving());
+    pager.OnBeginDrag();
+    EXPECT_FALSE(pager.IsMoving()) << "the finger moves the strip now";
+    pager.Update(1);
+    EXPECT_TRUE(changes.empty()) << "the animation it replaced never ends";
+    pager.OnEndDrag();
+    EXPECT_EQ(changes, std::vector<int>{0});
+    pager.Update(0.2f);
+    EXPECT_TRUE(pager.IsMoving());
+    pager.Update(0.05f);
+    EXPECT_FALSE(pager.IsMoving());
+}
+
 }  // namespace
 }  // namespace Orvane::UI
