@@ -64,21 +64,11 @@ std::optional<std::string> UIHelper::GetSkinnedSpriteName(const std::string& spr
     std::string name = spriteName;
     ReplaceAll(name, "(Clone)", "");
     if (!EndsWith(name, "_d") && !EndsWith(name, "_l") && !EndsWith(name, "_z")) return std::nullopt;
-    if (EndsWith(name, SuffixOf(mode))) return std::nullopt;
-    switch (mode) {
-        case SkinMode::ColorBlind:
-            ReplaceAll(name, "_l", "_z");
-            ReplaceAll(name, "_d", "_z");
-            break;
-        case SkinMode::Dark:
-            ReplaceAll(name, "_l", "_d");
-            ReplaceAll(name, "_z", "_d");
-            break;
-        case SkinMode::Light:
-            ReplaceAll(name, "_d", "_l");
-            ReplaceAll(name, "_z", "_l");
-            break;
-    }
+    const std::string_view wanted = SuffixOf(mode);
+    if (EndsWith(name, wanted)) return std::nullopt;
+    // Only the theme suffix changes: a "_d" or "_l" inside the name ("..._dragon_entry_d") is part of the picture's
+    // own name.
+    name.replace(name.size() - wanted.size(), wanted.size(), wanted);
     return name;
 }
 

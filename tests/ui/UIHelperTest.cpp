@@ -27,8 +27,13 @@ TEST(UIHelperSkinNameTest, ThemeSuffixesAreSwappedByTheRulesOfEachTheme) {
         {"tex_gray_block_z", SkinMode::Light, "tex_gray_block_l"},
         {"tex_gray_block_d", SkinMode::Light, "tex_gray_block_l"},
         {"tex_gray_block_l(Clone)", SkinMode::Dark, "tex_gray_block_d"},
-        // Every occurrence is replaced, not only the suffix.
-        {"tex_d_l", SkinMode::ColorBlind, "tex_z_z"},
+        // Only the suffix is the theme: a "_d" or "_l" inside the name stays.
+        {"tex_d_l", SkinMode::ColorBlind, "tex_d_z"},
+        {"tex_20230102_dragon_entry_d", SkinMode::Light, "tex_20230102_dragon_entry_l"},
+        {"tex_20230102_dragon_entry_l", SkinMode::Dark, "tex_20230102_dragon_entry_d"},
+        {"tex_20240102_dessert_entry_l", SkinMode::Dark, "tex_20240102_dessert_entry_d"},
+        {"tex_20240102_dessert_entry_d(Clone)", SkinMode::ColorBlind, "tex_20240102_dessert_entry_z"},
+        {"tex_lid_z", SkinMode::Dark, "tex_lid_d"},
         // Already in the wanted theme, or not themed at all.
         {"tex_gray_block_l", SkinMode::Light, std::nullopt},
         {"tex_gray_block_z", SkinMode::ColorBlind, std::nullopt},
