@@ -203,6 +203,10 @@ void CoreGameView::RefreshEventElements() {
     SetActive(eventInfo, eventGame);
     SetActive(normalNode, !eventGame);
     SetActive(eventNode, eventGame);
+    // The mode buttons belong to normal games: an event game's top bar is
+    // the way back to the map, its settings and its caption.
+    SetActive(dailyBtn, !eventGame);
+    SetActive(practiceBtn, !eventGame);
     SetActive(theme, true);
 
     OrvaneGame::EventActivityManager& events = OrvaneGame::EventActivityManager::Instance();

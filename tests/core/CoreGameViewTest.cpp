@@ -166,6 +166,7 @@ TEST_F(CoreGameViewTest, RedDotsAndEventElementsFollowThePlayerAndTheGameType) {
 
     EXPECT_TRUE(screen->normalNode->GetActiveSelf());
     EXPECT_FALSE(screen->eventNode->GetActiveSelf());
+    EXPECT_TRUE(Shown(screen->dailyBtn));
     EXPECT_FALSE(Shown(screen->eventEntry)) << "no seasonal event to enter";
     Game().SetGameType(GameType::Event);
     screen->Refresh();
@@ -174,6 +175,13 @@ TEST_F(CoreGameViewTest, RedDotsAndEventElementsFollowThePlayerAndTheGameType) {
     EXPECT_TRUE(Shown(screen->backLevelBtn));
     EXPECT_FALSE(Shown(screen->skip));
     EXPECT_TRUE(Shown(screen->theme));
+    // The caption takes the top bar's middle: no mode button covers it.
+    EXPECT_FALSE(Shown(screen->dailyBtn));
+    EXPECT_FALSE(Shown(screen->practiceBtn));
+    Game().SetGameType(GameType::Normal);
+    screen->Refresh();
+    EXPECT_TRUE(Shown(screen->dailyBtn));
+    EXPECT_TRUE(Shown(screen->practiceBtn));
 }
 
 TEST_F(CoreGameViewTest, ATipFadesInWithItsTextAndOutTwoSecondsAfterItArrived) {
