@@ -1,5 +1,7 @@
 #include "cardgen/CardComposer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <stdexcept>
 
@@ -26,6 +28,17 @@ private:
     std::mt19937 mEngine;
 };
 
+// Where a placed drawing lies on the card (its turn left aside).
+struct Box {
+    double x, y, width, height;
+};
+
+Box BoxOf(const CardSet& cards, const std::string& drawing, std::array<double, 2> at, double size) {
+    const AtlasGen::SpriteDescription& sprite = cards.library.at(drawing);
+    const double height = size * sprite.height / sprite.width;
+    return {at[0] - size / 2, at[1] - height / 2, size, height};
+}
+
 Shape Place(const CardSet& cards, const std::string& drawing, std::array<double, 2> at, double size, double rotate,
             bool mirror, bool shadow, double opacity) {
     const AtlasGen::SpriteDescription& sprite = cards.library.at(drawing);
@@ -38,7 +51,8 @@ Shape Place(const CardSet& cards, const std::string& drawing, std::array<double,
     return shape;
 }
 
-void Strew(const CardSet& cards, const Scatter& scatter, uint32_t seed, std::vector<Shape>& out) {
+void Strew(const CardSet& cards, const Scatter& scatter, uint32_t seed, std::vector<Shape>& out,
+           std::vector<Box>& boxes) {
     Strewer strewer(seed ^ scatter.seed * 2654435761u);
     for (int i = 0; i < scatter.count; ++i) {
         const std::string& drawing = scatter.drawings[i % scatter.drawings.size()];
@@ -48,6 +62,96 @@ void Strew(const CardSet& cards, const Scatter& scatter, uint32_t seed, std::vec
         const double rotate = strewer.Between(scatter.rotate[0], scatter.rotate[1]);
         const double opacity = strewer.Between(scatter.opacity[0], scatter.opacity[1]);
         out.push_back(Place(cards, drawing, {x, y}, size, rotate, false, scatter.shadow, opacity));
+        boxes.push_back(BoxOf(cards, drawing, {x, y}, size));
+    }
+}
+
+double Overlap(const Box& a, const Box& b) {
+    const double w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const double h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// A scene's largest placed drawing by area, leaving out long strips
+// (garlands, ground) that would not read as a motif on their own.
+const Placement* MainDrawing(const CardSet& cards, const Scene& scene) {
+    const Placement* main = nullptr;
+    double largest = 0;
+    for (const Layer& layer : scene.layers) {
+        if (layer.isScatter) continue;
+        const AtlasGen::SpriteDescription& drawing = cards.library.at(layer.placement.drawing);
+        const double aspect = double(drawing.width) / drawing.height;
+        const double area = layer.placement.size * layer.placement.size / aspect;
+        if (aspect > 2 || aspect < 0.5 || area <= largest) continue;
+        main = &layer.placement;
+        largest = area;
+    }
+    return main;
+}
+
+// A drawing that may fill a bare cell, with the height it has in the scene:
+// a cell takes the one placed nearest its own height, so the sky gets sky
+// pieces and the ground ground pieces.
+struct Filler {
+    std::string drawing;
+    double y;
+    bool shadow;
+};
+
+std::vector<Filler> CellFillers(const CardSet& cards, const Scene& scene) {
+    const Placement* main = MainDrawing(cards, scene);
+    std::vector<Filler> fillers;
+    for (const Layer& layer : scene.layers) {
+        if (layer.isScatter) {
+            const Scatter& scatter = layer.scatter;
+            for (const std::string& drawing : scatter.drawings)
+                fillers.push_back({drawing, scatter.area[1] + scatter.area[3] / 2, scatter.shadow});
+            continue;
+        }
+        const AtlasGen::SpriteDescription& drawing = cards.library.at(layer.placement.drawing);
+        const double aspect = double(drawing.width) / drawing.height;
+        if (&layer.placement == main || aspect > 2 || aspect < 0.5) continue;
+        fillers.push_back({layer.placement.drawing, layer.placement.at[1], layer.placement.shadow});
+    }
+    return fillers;
+}
+
+// The win dialog shows the won cell alone, so every cell of the 4 x 4 and
+// the 3 x 3 grids gets a drawing when the scene left it bare (plain sky or
+// ground): one of the scene's own pieces near the cell's middle.
+void FillBareCells(const CardSet& cards, const Scene& scene, uint32_t seed, std::vector<Box>& boxes,
+                   std::vector<Shape>& out) {
+    constexpr double COVERED_SHARE = 0.1;
+    const std::vector<Filler> fillers = CellFillers(cards, scene);
+    if (fillers.empty()) return;
+    Strewer strewer(seed ^ 0x9e3779b9u);
+    size_t turn = 0;
+    for (int n : {4, 3}) {
+        const double cell = double(cards.size) / n;
+        for (int row = 0; row < n; ++row) {
+            for (int column = 0; column < n; ++column) {
+                const Box area{column * cell, row * cell, cell, cell};
+                double covered = 0;
+                for (const Box& box : boxes) covered += Overlap(area, box);
+                if (covered >= COVERED_SHARE * cell * cell) continue;
+                // Of the fillers nearest in height, each in turn.
+                const double middle = area.y + cell / 2;
+                double nearest = 1e9;
+                for (const Filler& f : fillers) nearest = std::min(nearest, std::abs(f.y - middle));
+                std::vector<const Filler*> closest;
+                for (const Filler& f : fillers)
+                    if (std::abs(f.y - middle) < nearest + cell / 4) closest.push_back(&f);
+                const Filler& filler = *closest[turn++ % closest.size()];
+                const double width = cell * strewer.Between(0.4, 0.5);
+                // As near its own height as the cell allows: a piece of the
+                // ground does not float in the sky.
+                const double y = std::clamp(filler.y, area.y + cell * 0.3, area.y + cell * 0.7);
+                const std::array<double, 2> at{area.x + cell * strewer.Between(0.35, 0.65), y};
+                out.push_back(
+                    Place(cards, filler.drawing, at, width, strewer.Between(-12, 12), false, filler.shadow, 1));
+                boxes.push_back(BoxOf(cards, filler.drawing, at, width));
+            }
+        }
     }
 }
 
@@ -74,14 +178,17 @@ AtlasGen::SpriteDescription CardComposer::Compose(const CardSet& cards, const st
     picture.mirror = variant % 2 == 1;
     picture.children.push_back(Place(cards, scene.backdrop, {side / 2, side / 2}, side, 0, false, false, 1));
     const uint32_t seed = NameHash(eventName) + static_cast<uint32_t>(card) * 7919u;
+    std::vector<Box> boxes;
     for (const Layer& layer : scene.layers) {
         if (layer.isScatter) {
-            Strew(cards, layer.scatter, seed, picture.children);
+            Strew(cards, layer.scatter, seed, picture.children, boxes);
             continue;
         }
         const Placement& p = layer.placement;
         picture.children.push_back(Place(cards, p.drawing, p.at, p.size, p.rotate, p.mirror, p.shadow, p.opacity));
+        boxes.push_back(BoxOf(cards, p.drawing, p.at, p.size));
     }
+    FillBareCells(cards, scene, seed, boxes, picture.children);
 
     AtlasGen::SpriteDescription sprite;
     sprite.name = "tex_" + eventName + "_card_" + std::to_string(card);
