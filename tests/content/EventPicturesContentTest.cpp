@@ -1,6 +1,7 @@
 // The event pictures the build draws, as the game reads them: three card
 // pictures of every calendar event, each decoding to the card size and no
-// two of an event alike, and the entry icons and difficulty covers in the
+// two of an event alike, its start and end dialogs' banner at the size of
+// the dialogs' picture, and the entry icons and difficulty covers in the
 // game atlas.
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int CARD_SIZE = 890;
 constexpr int CARDS_PER_EVENT = 3;
+constexpr int BANNER_WIDTH = 700;
+constexpr int BANNER_HEIGHT = 420;
 const std::filesystem::path ROOT = TESSARY_ASSET_ROOT;
 const std::filesystem::path CARD_FOLDER = ROOT / "Game/GameRes/Textures/Cards";
 
@@ -81,7 +84,7 @@ protected:
     Orvane::AppWorld world;
 };
 
-TEST_F(EventPicturesContentTest, EveryCalendarEventHasThreeDistinctCardsItsEntryIconsAndTheCovers) {
+TEST_F(EventPicturesContentTest, EveryCalendarEventHasThreeDistinctCardsABannerItsEntryIconsAndTheCovers) {
     const auto atlas = Engine::AssetStore::Main().Load<Engine::SpriteAtlas>(
         Brickfold::BrickfoldConst::Res::ATLAS_GAME, Engine::AssetKind::SpriteAtlas);
     ASSERT_NE(atlas, nullptr);
@@ -102,6 +105,12 @@ TEST_F(EventPicturesContentTest, EveryCalendarEventHasThreeDistinctCardsItsEntry
             EXPECT_EQ(cards[k]->width, CARD_SIZE) << name;
             EXPECT_EQ(cards[k]->height, CARD_SIZE) << name;
         }
+        std::string error;
+        const auto banner = DecodeCard("tex_" + event + "_end", error);
+        ASSERT_NE(banner, nullptr) << event << " banner: " << error;
+        EXPECT_EQ(banner->width, BANNER_WIDTH) << event;
+        EXPECT_EQ(banner->height, BANNER_HEIGHT) << event;
+
         // Different scenes, not the same one shifted or recoloured slightly.
         for (int i = 0; i < CARDS_PER_EVENT; ++i)
             for (int j = i + 1; j < CARDS_PER_EVENT; ++j)

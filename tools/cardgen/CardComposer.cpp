@@ -200,4 +200,42 @@ AtlasGen::SpriteDescription CardComposer::Compose(const CardSet& cards, const st
     return sprite;
 }
 
+AtlasGen::SpriteDescription CardComposer::ComposeBanner(const CardSet& cards, const std::string& eventName,
+                                                        int variant, int width, int height) {
+    const auto theme = cards.eventThemes.find(EventWord(eventName));
+    if (theme == cards.eventThemes.end())
+        throw std::runtime_error("event " + eventName + ": no theme for the word \"" + EventWord(eventName) +
+                                 "\" in \"events\"");
+    const std::vector<Scene>& scenes = cards.themes.at(theme->second);
+    constexpr int MOTIFS = 3;
+    const Scene& first = scenes[variant % scenes.size()];
+
+    // The first card's backdrop across the banner, its middle band showing.
+    Shape picture;
+    picture.kind = Shape::Kind::Group;
+    picture.children.push_back(Place(cards, first.backdrop, {width / 2.0, height / 2.0}, width, 0, false, false, 1));
+    // In a row before it, the main drawing of each of the three cards, the
+    // middle one the largest.
+    for (int k = 0; k < MOTIFS; ++k) {
+        const Scene& scene = scenes[(k + variant) % scenes.size()];
+        const Placement* main = MainDrawing(cards, scene);
+        if (main == nullptr) continue;
+        const AtlasGen::SpriteDescription& drawing = cards.library.at(main->drawing);
+        const double box = k == 1 ? height * 0.62 : height * 0.46;
+        const double size = std::min(box, box * drawing.width / drawing.height);
+        const std::array<double, 2> at{width * (k + 0.5) / MOTIFS, height * (k == 1 ? 0.5 : 0.58)};
+        picture.children.push_back(Place(cards, main->drawing, at, size, 0, main->mirror, true, 1));
+    }
+    picture.origin = {width / 2.0, height / 2.0};
+    picture.mirror = variant % 2 == 1;
+
+    AtlasGen::SpriteDescription banner;
+    banner.name = "tex_" + eventName + "_end";
+    banner.width = width;
+    banner.height = height;
+    banner.origin = first.origin;
+    banner.shapes.push_back(std::move(picture));
+    return banner;
+}
+
 }  // namespace CardGen

@@ -25,6 +25,11 @@ public:
     // Throws std::runtime_error when the event's word has no theme.
     static AtlasGen::SpriteDescription Compose(const CardSet& cards, const std::string& eventName, int card,
                                                int variant);
+
+    // The wide picture of the event's start and end dialogs: the backdrop of
+    // its first card with the main drawings of its three cards in a row.
+    static AtlasGen::SpriteDescription ComposeBanner(const CardSet& cards, const std::string& eventName, int variant,
+                                                     int width, int height);
 };
 
 }  // namespace CardGen

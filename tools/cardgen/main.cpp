@@ -5,8 +5,9 @@
 //           --output <folder> [--contact-sheet <file.png>] [--stamp <file>]
 //           [--library-sheet <file.png>]
 //
-// It writes <folder>/tex_<eventName>_card_<k>.bytes (k = 0, 1, 2), each a
-// JPEG, and removes card files of events no longer in the calendar. A
+// It writes <folder>/tex_<eventName>_card_<k>.bytes (k = 0, 1, 2) and the
+// start and end dialogs' banner <folder>/tex_<eventName>_end.bytes, each a
+// JPEG, and removes the files of events no longer in the calendar. A
 // contact sheet comes with a .txt of the same name listing its events. The
 // stamp is touched when everything was written, for the build to know.
 // A bad description stops it with the file and place before anything is
@@ -43,6 +44,10 @@ using CardGen::CardComposer;
 
 constexpr int CARDS_PER_EVENT = 3;
 constexpr int THUMBNAIL = 200;
+// The banner's size in the start and end dialogs' templates.
+constexpr int BANNER_WIDTH = 700;
+constexpr int BANNER_HEIGHT = 420;
+constexpr int BANNER = -1;  // Job::card of an event's banner
 
 struct Arguments {
     std::filesystem::path cards;
@@ -79,7 +84,13 @@ struct Job {
 };
 
 std::string CardFileName(const std::string& eventName, int card) {
+    if (card == BANNER) return "tex_" + eventName + "_end.bytes";
     return "tex_" + eventName + "_card_" + std::to_string(card) + ".bytes";
+}
+
+bool IsEventPictureFile(const std::string& name) {
+    const bool banner = name.size() > 10 && name.compare(name.size() - 10, 10, "_end.bytes") == 0;
+    return name.rfind("tex_", 0) == 0 && (banner || name.find("_card_") != std::string::npos);
 }
 
 // Every card is composed (and so checked) before the first is drawn.
@@ -92,6 +103,7 @@ std::vector<Job> ComposeAll(const CardGen::CardSet& cards, const std::vector<std
         const auto theme = cards.eventThemes.find(CardComposer::EventWord(event));
         const int variant = theme == cards.eventThemes.end() ? 0 : themeUses[theme->second]++;
         for (int k = 0; k < CARDS_PER_EVENT; ++k) jobs.push_back({event, k, CardComposer::Compose(cards, event, k, variant)});
+        jobs.push_back({event, BANNER, CardComposer::ComposeBanner(cards, event, variant, BANNER_WIDTH, BANNER_HEIGHT)});
     }
     return jobs;
 }
@@ -102,7 +114,7 @@ void RemoveStaleCards(const std::filesystem::path& folder, const std::vector<Job
     if (!std::filesystem::is_directory(folder)) return;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("tex_", 0) == 0 && name.find("_card_") != std::string::npos && !wanted.contains(name))
+        if (IsEventPictureFile(name) && !wanted.contains(name))
             std::filesystem::remove(entry.path());
     }
 }
@@ -149,7 +161,7 @@ void Run(const Arguments& arguments) {
                 const AtlasGen::RgbaImage image = AtlasGen::SpriteRenderer::Render(jobs[i].drawing);
                 CardGen::JpegWriter::Write(image, arguments.output / CardFileName(jobs[i].eventName, jobs[i].card),
                                            cards.jpegQuality);
-                if (!arguments.contactSheet.empty())
+                if (!arguments.contactSheet.empty() && jobs[i].card != BANNER)
                     thumbnails[i] = CardGen::CardContactSheet::Thumbnail(image, THUMBNAIL);
             } catch (const std::exception& error) {
                 const std::lock_guard lock(failureLock);
@@ -167,13 +179,17 @@ void Run(const Arguments& arguments) {
     if (!arguments.contactSheet.empty()) {
         std::vector<CardGen::CardContactSheet::EventCards> events;
         for (size_t i = 0; i < jobs.size(); ++i) {
+            if (jobs[i].card == BANNER) continue;
             if (jobs[i].card == 0) events.push_back({jobs[i].eventName, {}});
             events.back().cards.push_back(&thumbnails[i]);
         }
         WriteSheet(events, arguments.contactSheet);
     }
-    if (!arguments.stamp.empty()) std::ofstream(arguments.stamp, std::ios::trunc) << jobs.size() << " cards\n";
-    std::cout << "cardgen: " << jobs.size() << " cards of " << jobs.size() / CARDS_PER_EVENT << " events\n";
+    const size_t eventCount = jobs.size() / (CARDS_PER_EVENT + 1);
+    if (!arguments.stamp.empty())
+        std::ofstream(arguments.stamp, std::ios::trunc) << eventCount * CARDS_PER_EVENT << " cards\n";
+    std::cout << "cardgen: " << eventCount * CARDS_PER_EVENT << " cards and " << eventCount << " banners of "
+              << eventCount << " events\n";
 }
 
 }  // namespace

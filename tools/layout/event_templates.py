@@ -120,7 +120,8 @@ def dialog_bg():
     return node("bg", stretch(), [image(WHITE, sprite="tex_dialog_bg", sliced=True)])
 
 
-def event_picture(y=300, size=(700, 420)):
+# Below the title: the event's banner, 700 x 420.
+def event_picture(y=370, size=(700, 420)):
     return node("endImage", from_top(y, size), [picture("tex_event_placeholder_end")])
 
 
@@ -130,12 +131,12 @@ def event_start_view():
         node("title", from_top(90, (760, 100)), [text("", 60, DIALOG_TITLE, bold=True)]),
         close_button("close"),
         event_picture(),
-        node("desc1", from_top(580, (780, 120)),
+        node("desc1", from_top(650, (780, 120)),
              [text("A new event is here! Solve its levels to uncover three picture cards.", 40, DIALOG_TEXT)]),
-        timer_line("timerText", 680),
+        timer_line("timerText", 750),
         card_button("startBtn", 0, m.BUTTONS_BOTTOM, 520, GREEN_BUTTON, "label", "Start", 50),
     ]
-    return window("prefab_event_start_view", "Orvane.UI.EventStartView", (900, 980), content)
+    return window("prefab_event_start_view", "Orvane.UI.EventStartView", (900, 1050), content)
 
 
 def event_end_view():
@@ -143,12 +144,12 @@ def event_end_view():
         dialog_bg(),
         node("title", from_top(90, (760, 100)), [text("Event over", 60, DIALOG_TITLE, bold=True)]),
         event_picture(),
-        node("desc1", from_top(580, (780, 70)), [text("The event has ended.", 42, DIALOG_TEXT, bold=True)]),
-        node("desc2", from_top(670, (780, 110)),
+        node("desc1", from_top(650, (780, 70)), [text("The event has ended.", 42, DIALOG_TEXT, bold=True)]),
+        node("desc2", from_top(740, (780, 110)),
              [text("Your cards stay in Awards. A new event starts soon!", 38, DIALOG_TEXT)]),
         card_button("okBtn", 0, m.BUTTONS_BOTTOM, 520, GREEN_BUTTON, "label", "OK", 50),
     ]
-    return window("prefab_event_end_view", "Orvane.UI.EventEndView", (900, 940), content)
+    return window("prefab_event_end_view", "Orvane.UI.EventEndView", (900, 1010), content)
 
 
 def event_help_view():

@@ -19,8 +19,12 @@ namespace Orvane::UI {
 
 void ShowEventPicture(Engine::Image* image, const std::string& eventName) {
     if (image == nullptr) return;
-    Engine::SpritePtr sprite =
-        AssetLoader::LoadSprite("tex_" + eventName + "_end", Brickfold::BrickfoldConst::Res::ATLAS_EVENTS);
+    const std::string name = "tex_" + eventName + "_end";
+    Engine::SpritePtr sprite = AssetLoader::LoadSprite(name, Brickfold::BrickfoldConst::Res::ATLAS_EVENTS);
+    // The drawn banners are pictures of their own beside the cards: one
+    // event's is needed at a time, and sixty of them would make the events
+    // atlas, which every start loads, many times larger.
+    if (sprite == nullptr) sprite = UIHelper::GetEventCardImage(name);
     if (sprite != nullptr) image->SetSprite(sprite);
     image->GetGameObject()->SetActive(sprite != nullptr);
 }

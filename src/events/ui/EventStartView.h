@@ -39,8 +39,9 @@ public:
     void SkinUpdate() override;
 };
 
-// The end and start dialogs' event picture: "tex_<event>_end" of the event
-// atlas; hidden when the atlas has none.
+// The end and start dialogs' event picture "tex_<event>_end": the sprite of
+// the events atlas, else the event's banner picture beside its cards;
+// hidden when there is neither.
 void ShowEventPicture(Engine::Image* image, const std::string& eventName);
 
 }  // namespace Orvane::UI
