@@ -94,8 +94,10 @@ const Placement* MainDrawing(const CardSet& cards, const Scene& scene) {
 // pieces and the ground ground pieces.
 struct Filler {
     std::string drawing;
-    double y;
+    double top, bottom;  // the heights it takes in the scene
     bool shadow;
+
+    double Distance(double y) const { return y < top ? top - y : y > bottom ? y - bottom : 0; }
 };
 
 std::vector<Filler> CellFillers(const CardSet& cards, const Scene& scene) {
@@ -105,13 +107,14 @@ std::vector<Filler> CellFillers(const CardSet& cards, const Scene& scene) {
         if (layer.isScatter) {
             const Scatter& scatter = layer.scatter;
             for (const std::string& drawing : scatter.drawings)
-                fillers.push_back({drawing, scatter.area[1] + scatter.area[3] / 2, scatter.shadow});
+                fillers.push_back({drawing, scatter.area[1], scatter.area[1] + scatter.area[3], scatter.shadow});
             continue;
         }
         const AtlasGen::SpriteDescription& drawing = cards.library.at(layer.placement.drawing);
         const double aspect = double(drawing.width) / drawing.height;
         if (&layer.placement == main || aspect > 2 || aspect < 0.5) continue;
-        fillers.push_back({layer.placement.drawing, layer.placement.at[1], layer.placement.shadow});
+        const double y = layer.placement.at[1];
+        fillers.push_back({layer.placement.drawing, y, y, layer.placement.shadow});
     }
     return fillers;
 }
@@ -137,15 +140,16 @@ void FillBareCells(const CardSet& cards, const Scene& scene, uint32_t seed, std:
                 // Of the fillers nearest in height, each in turn.
                 const double middle = area.y + cell / 2;
                 double nearest = 1e9;
-                for (const Filler& f : fillers) nearest = std::min(nearest, std::abs(f.y - middle));
+                for (const Filler& f : fillers) nearest = std::min(nearest, f.Distance(middle));
                 std::vector<const Filler*> closest;
                 for (const Filler& f : fillers)
-                    if (std::abs(f.y - middle) < nearest + cell / 4) closest.push_back(&f);
+                    if (f.Distance(middle) < nearest + cell / 8) closest.push_back(&f);
                 const Filler& filler = *closest[turn++ % closest.size()];
                 const double width = cell * strewer.Between(0.4, 0.5);
                 // As near its own height as the cell allows: a piece of the
                 // ground does not float in the sky.
-                const double y = std::clamp(filler.y, area.y + cell * 0.3, area.y + cell * 0.7);
+                const double wanted = std::clamp(area.y + cell * strewer.Between(0.35, 0.65), filler.top, filler.bottom);
+                const double y = std::clamp(wanted, area.y + cell * 0.3, area.y + cell * 0.7);
                 const std::array<double, 2> at{area.x + cell * strewer.Between(0.35, 0.65), y};
                 out.push_back(
                     Place(cards, filler.drawing, at, width, strewer.Between(-12, 12), false, filler.shadow, 1));
