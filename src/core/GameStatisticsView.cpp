@@ -34,6 +34,10 @@ void SetText(Engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
 
+// The advance of a digit of the game's font, in font sizes (a bold digit
+// is 0.7 em wide), rounded up.
+constexpr float DIGIT_WIDTH_EM = 0.72f;
+
 }  // namespace
 
 GameStatisticsView::GameStatisticsView() {
@@ -63,6 +67,16 @@ void GameStatisticsView::OnInit() {
     orangeBgSprite = AssetLoader::LoadSprite(ORANGE_BAR_SPRITE, atlas);
     greenBgSprite = AssetLoader::LoadSprite(GREEN_BAR_SPRITE, atlas);
     greyBgSprite = AssetLoader::LoadSprite(GREY_BAR_SPRITE, atlas);
+    if (playedText != nullptr) mFigureFontSize = playedText->fontSize;
+}
+
+void GameStatisticsView::SetFigure(Engine::Text* text, int value) const {
+    if (text == nullptr) return;
+    const std::string digits = std::to_string(value);
+    const float width = text->GetGameObject()->Rect().sizeDelta.x;
+    const float fitting = width / (DIGIT_WIDTH_EM * static_cast<float>(digits.size()));
+    if (mFigureFontSize > 0) text->fontSize = std::min(mFigureFontSize, fitting);
+    text->SetText(digits);
 }
 
 void GameStatisticsView::OnOpen() {
@@ -97,7 +111,9 @@ void GameStatisticsView::SkinUpdate() {
 
 int GameStatisticsView::WinRate(int wins, int played) {
     if (played <= 0) return 0;
-    return static_cast<int>(std::floor(static_cast<float>(wins) * 100.0f / static_cast<float>(played)));
+    // A damaged record may hold more wins than games: never over 100 %.
+    const int counted = std::clamp(wins, 0, played);
+    return static_cast<int>(std::floor(static_cast<float>(counted) * 100.0f / static_cast<float>(played)));
 }
 
 float GameStatisticsView::BarWidth(int count, int top) {
@@ -114,11 +130,10 @@ void GameStatisticsView::FillPanel() {
     SetText(titleText, daily ? "Daily Statistics" : "Practice Statistics");
     const int played = daily ? proxy->GetTotalPlayedDailyGameRound() : proxy->GetTotalPlayedRound();
     const int wins = daily ? proxy->GetWinDailyGameRound() : proxy->GetWinRound();
-    SetText(playedText, std::to_string(played));
-    SetText(currentStreakText,
-            std::to_string(daily ? proxy->GetCurrentDailyGameStreak() : proxy->GetCurrentStreak()));
-    SetText(maxStreakText, std::to_string(daily ? proxy->GetMaxDailyGameStreak() : proxy->GetMaxStreak()));
-    SetText(winPercentText, std::to_string(WinRate(wins, played)));
+    SetFigure(playedText, played);
+    SetFigure(currentStreakText, daily ? proxy->GetCurrentDailyGameStreak() : proxy->GetCurrentStreak());
+    SetFigure(maxStreakText, daily ? proxy->GetMaxDailyGameStreak() : proxy->GetMaxStreak());
+    SetFigure(winPercentText, WinRate(wins, played));
     if (uiRoot != nullptr) uiRoot->Rect().anchoredPosition = {0, daily ? DAILY_ROOT_Y : PRACTICE_ROOT_Y};
 
     std::array<int, BAR_COUNT> counts{};

@@ -69,13 +69,20 @@ public:
     // Fills the panel from the player record for the current mode.
     void FillPanel();
 
-    // ⌊wins × 100 / played⌋ in single precision; 0 when none played.
+    // ⌊wins × 100 / played⌋ in single precision, wins counted up to
+    // played; 0 when none played.
     static int WinRate(int wins, int played);
     // A bar's width for count when the largest count is top.
     static float BarWidth(int count, int top);
 
 private:
     void UpdateCountdown();
+    // Shows a figure in its box: long numbers get a smaller font so that
+    // every digit stays inside the box's width.
+    void SetFigure(Engine::Text* text, int value) const;
+
+    // The figures' font size in the template.
+    float mFigureFontSize = 0;
 };
 
 }  // namespace Orvane::UI

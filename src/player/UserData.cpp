@@ -1,6 +1,10 @@
 #include "player/UserData.h"
 
+#include <algorithm>
+
 #include "app/RecordFields.h"
+#include "app/TimeTool.h"
+#include "engine/OrvaneLog.h"
 
 namespace Brickfold::Scripts {
 
@@ -60,6 +64,30 @@ void VisitFields(Data& d, Visitor&& visit) {
     visit("lastCountedGameId", d.lastCountedGameId);
 }
 
+// A damaged or hand-edited value far out of range would overflow the first
+// addition (a win, a streak) or the day arithmetic on a stamp.
+template <typename Number>
+void ClampRead(const char* key, Number& value, Number min, Number max) {
+    const Number read = std::clamp(value, min, max);
+    if (read == value) return;
+    Orvane::OrvaneLog::LogWarning("UserData.", key, " ", value, " is out of range: read as ", read);
+    value = read;
+}
+
+void ClampRead(const char* key, int32_t& counter) { ClampRead(key, counter, 0, UserData::MAX_STORED_COUNT); }
+
+void ClampRead(const char* key, int64_t& stamp) {
+    ClampRead(key, stamp, Orvane::TimeTool::EARLIEST_TIME_STAMP, Orvane::TimeTool::LATEST_TIME_STAMP);
+}
+
+void ClampRead(const char* key, std::map<int32_t, int32_t>& counters) {
+    for (auto& [number, counter] : counters) ClampRead(key, counter);
+}
+
+// Texts, flags, word lists and the 16-bit item stocks need no clamp.
+template <typename Field>
+void ClampRead(const char*, Field&) {}
+
 }  // namespace
 
 UserData::UserData() { lastGuessedWords.reserve(4); }
@@ -74,7 +102,9 @@ nlohmann::json UserData::ToJson() const {
 
 void UserData::FillFrom(const nlohmann::json& stored) {
     const Orvane::RecordFields fields(stored, "UserData");
-    VisitFields(*this, [&fields](const char* key, auto& field) { fields.Read(key, field); });
+    VisitFields(*this, [&fields](const char* key, auto& field) {
+        if (fields.Read(key, field)) ClampRead(key, field);
+    });
 }
 
 }  // namespace Brickfold::Scripts

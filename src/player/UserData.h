@@ -15,6 +15,11 @@ namespace Brickfold::Scripts {
 // JSON object under the field names; time stamps are Unix seconds.
 class UserData {
 public:
+    // A counter read from a save is clamped into 0 to this before anything
+    // adds to it or divides by it: a million games a year for a century, far
+    // below where a count of 32 bits would overflow.
+    static constexpr int32_t MAX_STORED_COUNT = 100000000;
+
     // Only reported with analytics; nothing changes it.
     int32_t curLevel = 1;
     int32_t chrisLevel = 0;
@@ -90,7 +95,10 @@ public:
 
     nlohmann::json ToJson() const;
     // Takes every field the stored value holds with the right type; the
-    // others keep their current values. Never throws.
+    // others keep their current values. Counters (every whole number of 32
+    // bits, the win counts by guesses too) are clamped into 0 to
+    // MAX_STORED_COUNT and time stamps into the years 1 to 9999, each
+    // clamp logged. Never throws.
     void FillFrom(const nlohmann::json& stored);
 };
 

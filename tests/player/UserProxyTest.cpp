@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/NotiName.h"
+#include "app/TimeTool.h"
 #include "player/PlayerFixture.h"
 #include "support/LogCapture.h"
 
@@ -495,6 +496,52 @@ TEST_F(UserProxyTest, AHandEditedSaveFileLoadsWhatItCanFieldByField) {
 
     // The next save writes a clean record.
     EXPECT_EQ(StoredUserData()["curLevel"], 1);
+}
+
+// Counters at the ends of 32 bits and stamps at the ends of 64 read into
+// ranges that the next result can add to (UBSan stops the run on an
+// overflow); the clamped values are logged.
+TEST_F(UserProxyTest, CountersAndStampsFarOutOfRangeAreClampedBeforeTheNextResult) {
+    mFolder.Write("SaveFile.json", R"({
+        "user.data.save.key": {
+            "totalPlayedRound": 2147483647, "winRound": 2147483647,
+            "currentStreak": 2147483647, "maxStreak": -2147483648,
+            "totalPlayedDailyGameRound": -1, "winDailyGameRound": -2147483648,
+            "currentDailyGameStreak": 2147483647, "maxDailyGameStreak": 2147483647,
+            "guessWinRound": {"6": 2147483647, "7": -2147483648},
+            "guessDailyGameWinRound": {"4": 2147483647},
+            "totalWinGameInEveryMode": 2147483647, "newGameCount": 2147483647,
+            "eventOpenWinCount": 2147483647, "playedRoundEN5": 2147483647, "rvAdWatched": -7,
+            "lastGetDailyBonusTime": -9223372036854775808, "lastOpenLevelViewTime": 9223372036854775807
+        }
+    })");
+    using OrvaneGame::GameType;
+    TestSupport::LogCapture log;
+    auto proxy = RegisterUserProxy("fresh-id");
+    const auto& user = proxy->GetUserData();
+    constexpr int32_t max = Brickfold::Scripts::UserData::MAX_STORED_COUNT;
+    EXPECT_EQ(user.totalPlayedDailyGameRound, 0);
+    EXPECT_EQ(user.winDailyGameRound, 0);
+    EXPECT_EQ(user.maxStreak, 0);
+    EXPECT_EQ(user.guessWinRound, (std::map<int32_t, int32_t>{{6, max}, {7, 0}}));
+    EXPECT_EQ(user.lastGetDailyBonusTime, Orvane::TimeTool::EARLIEST_TIME_STAMP);
+    EXPECT_EQ(user.lastOpenLevelViewTime, Orvane::TimeTool::LATEST_TIME_STAMP);
+    EXPECT_TRUE(log.Has({"UserData.winRound 2147483647 is out of range: read as 100000000"}));
+
+    proxy->RecordGameWin(GameType::Normal, GameMode::Practice, 6, "1:A");
+    proxy->RecordGameWin(GameType::Normal, GameMode::Daily, 4, "2:B");
+    proxy->SetNewGameCount(proxy->GetNewGameCount() + 1);
+    EXPECT_EQ(user.totalPlayedRound, max + 1);
+    EXPECT_EQ(user.winRound, max + 1);
+    EXPECT_EQ(user.currentStreak, max + 1);
+    EXPECT_EQ(user.maxStreak, max + 1);
+    EXPECT_EQ(user.guessWinRound.at(6), max + 1);
+    EXPECT_EQ(user.currentDailyGameStreak, max + 1);
+    EXPECT_EQ(user.guessDailyGameWinRound.at(4), max + 1);
+    EXPECT_EQ(user.totalWinGameInEveryMode, max + 2);
+    EXPECT_EQ(user.newGameCount, max + 1);
+    // The next start reads what was saved as it is.
+    EXPECT_EQ(StoredUserData()["winRound"], max + 1);
 }
 
 }  // namespace
