@@ -15,6 +15,7 @@
 #include "core/CoreGameViewMediator.h"
 #include "core/ExitView.h"
 #include "core/GameManager.h"
+#include "core/SaveTroubleNotice.h"
 #include "core/KeyboardController.h"
 #include "core/KeyboardKey.h"
 #include "core/Line.h"
@@ -174,6 +175,7 @@ void CoreGameView::Update(float deltaSeconds) {
     UIWindowBase::Update(deltaSeconds);
     GameManager& game = GameManager::Instance();
     if (game.GetGameState() == GameState::Running) game.SetGameTime(game.GetGameTime() + deltaSeconds);
+    OrvaneGame::SaveTroubleNotice::Instance().Check();
 }
 
 void CoreGameView::OnBackPressed() {

@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/GameAdsManager.h"
 #include "core/GameManager.h"
+#include "core/SaveTroubleNotice.h"
 #include "engine/Scene.h"
 #include "events/CardMapManager.h"
 #include "events/EventActivityManager.h"
@@ -33,6 +34,7 @@ void GameWorld::ResetState() {
     Services::AdjustManager::Instance().ResetForTests();
     Services::FacebookManager::Instance().ResetForTests();
     Services::GameLogManager::Instance().ResetForTests();
+    SaveTroubleNotice::Instance().ResetForTests();
     GameManager::Instance().ResetForTests();
     // The reminder service reads its schedule from the data folder of the
     // next world, and nothing of this one hears its taps.

@@ -34,6 +34,8 @@ struct StoreState {
     bool open = false;
     fs::path folder;
     std::map<std::string, FileState, std::less<>> files;
+    // Since the store was opened.
+    SaveStore::Troubles troubles;
 };
 
 StoreState& State() {
@@ -98,8 +100,9 @@ fs::path FreeAsideName(const fs::path& path) {
     return candidate;
 }
 
-// Renames a bad file out of the way, keeping it for inspection.
-void SetAside(const fs::path& path, const std::string& problem) {
+// Renames a bad file out of the way, keeping it for inspection; counts it
+// when it was set aside.
+void SetAside(const fs::path& path, const std::string& problem, SaveStore::Troubles& troubles) {
     const fs::path aside = FreeAsideName(path);
     std::error_code ec;
     fs::rename(path, aside, ec);
@@ -107,20 +110,21 @@ void SetAside(const fs::path& path, const std::string& problem) {
         OrvaneLog::LogError("SaveStore: ", path.string(), " ", problem, " and cannot be set aside: ", ec.message());
         return;
     }
+    ++troubles.setAsideFiles;
     OrvaneLog::LogWarning("SaveStore: ", path.string(), " ", problem, "; kept as ", aside.string());
 }
 
-FileState LoadFile(const FilePaths& paths) {
+FileState LoadFile(const FilePaths& paths, SaveStore::Troubles& troubles) {
     ReadResult main = ReadObject(paths.main);
     if (main.status == ReadStatus::Good) return {std::move(main.data), true};
-    if (main.status == ReadStatus::Bad) SetAside(paths.main, main.problem);
+    if (main.status == ReadStatus::Bad) SetAside(paths.main, main.problem, troubles);
 
     ReadResult previous = ReadObject(paths.previous);
     if (previous.status == ReadStatus::Good) {
         OrvaneLog::LogWarning("SaveStore: reading ", paths.main.string(), " from its previous version");
         return {std::move(previous.data), false};
     }
-    if (previous.status == ReadStatus::Bad) SetAside(paths.previous, previous.problem);
+    if (previous.status == ReadStatus::Bad) SetAside(paths.previous, previous.problem, troubles);
     return {};
 }
 
@@ -132,7 +136,7 @@ FileState* Loaded(StoreState& state, std::string_view file) {
     if (!name) return nullptr;
     auto found = state.files.find(*name);
     if (found == state.files.end()) {
-        found = state.files.emplace(*name, LoadFile(PathsOf(state.folder, *name))).first;
+        found = state.files.emplace(*name, LoadFile(PathsOf(state.folder, *name), state.troubles)).first;
     }
     return &found->second;
 }
@@ -145,6 +149,7 @@ bool WriteThrough(StoreState& state, std::string_view file, FileState& entry) {
     const fs::path previous = entry.mainIsGood ? paths.previous : fs::path();
     if (!AtomicFile::Replace(paths.main, paths.temp, text, previous, error)) {
         OrvaneLog::LogError("SaveStore: write failed, ", error);
+        ++state.troubles.failedWrites;
         return false;
     }
     entry.mainIsGood = true;
@@ -183,6 +188,7 @@ bool SaveStore::Open(const fs::path& folder) {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
     state.files.clear();
+    state.troubles = {};
     state.open = false;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -199,6 +205,7 @@ void SaveStore::Close() {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
     state.files.clear();
+    state.troubles = {};
     state.open = false;
     state.folder.clear();
 }
@@ -270,6 +277,12 @@ bool SaveStore::Set(std::string_view file, std::string_view key, json value) {
     }
     entry->data[std::string(key)] = std::move(value);
     return WriteThrough(state, file, *entry);
+}
+
+SaveStore::Troubles SaveStore::GetTroubles() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.troubles;
 }
 
 int SaveStore::GetWriteCount(std::string_view file) {

@@ -82,6 +82,16 @@ public:
     // since the store was opened; 0 for a file not written or a refused
     // name. For tests and diagnostics that count what an action costs.
     static int GetWriteCount(std::string_view file);
+
+    // What the player should hear about, counted since the store was
+    // opened: bad files set aside (each kept beside the others as
+    // NAME.json.bad-<unix seconds>) and writes that failed (a full disk, a
+    // read-only folder). Allocates nothing: the game asks every frame.
+    struct Troubles {
+        int setAsideFiles = 0;
+        int failedWrites = 0;
+    };
+    static Troubles GetTroubles();
 };
 
 }  // namespace Engine

@@ -110,6 +110,7 @@ protected:
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_game_win_view.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_game_lose_view.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab",
+                                 "Assets/Game/GameRes/Prefabs/UI/prefab_common_dialog.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_game_statistics_view.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_reset_statistics_view.prefab"})
             assets.Write(path, ReadSourceAsset(path));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/SaveStore.h"
 #include "support/LogCapture.h"
@@ -179,6 +180,7 @@ TEST_F(SaveStoreTest, BadFileAndBadPreviousVersionReadAsEmptyAndBothAreKept) {
         EXPECT_FALSE(SaveStore::HasKey(FILE_NAME, "n"));
         EXPECT_EQ(SetAsideNames(MAIN).size(), 1u);
         EXPECT_EQ(SetAsideNames(PREVIOUS).size(), 1u);
+        EXPECT_EQ(SaveStore::GetTroubles().setAsideFiles, 2);
         EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 4));
         EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 4);
         for (const std::string& name : mDir.Names()) fs::remove(mDir.GetPath() / name);
@@ -226,6 +228,7 @@ TEST_F(SaveStoreTest, AHostileEntryInTheFilesPlaceIsSetAsideAndThePreviousVersio
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(fs::symlink_status(mDir.GetPath() / aside[0]).type(), type) << "kept as it was";
         EXPECT_TRUE(log.Has({"GameSaveSetting.json", "kept as"})) << log.All();
+        EXPECT_EQ(SaveStore::GetTroubles().setAsideFiles, 1);
         EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 3));
         Reopen();
         EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 3);
@@ -291,13 +294,27 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
     EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 1);
     EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 2) << "memory keeps the newer value";
     EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 1) << "only a write that reached the disk counts";
+    EXPECT_EQ(SaveStore::GetTroubles().failedWrites, 1);
 
     fs::remove(mDir.GetPath() / "GameSaveSetting.json.tmp");
     EXPECT_TRUE(SaveStore::Set(FILE_NAME, "other", 0));
     EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 2);
     Reopen();
     EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 0) << "counted from the opening of the store";
+    EXPECT_EQ(SaveStore::GetTroubles().failedWrites, 0);
     EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 2) << "the next write carries it";
+}
+
+TEST_F(SaveStoreTest, EveryWriteToAReadOnlyFolderFailsAndIsCounted) {
+    // The superuser writes past the mode bits: nothing to test then.
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: a read-only mode does not stop writes";
+    SaveStore::Set(FILE_NAME, "n", 1);
+    fs::permissions(mDir.GetPath(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(SaveStore::Set(FILE_NAME, "n", 2));
+    EXPECT_FALSE(SaveStore::Set("/SaveFile", "k", 1));
+    fs::permissions(mDir.GetPath(), fs::perms::owner_all);
+    EXPECT_EQ(SaveStore::GetTroubles().failedWrites, 2);
+    EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 1);
 }
 
 TEST_F(SaveStoreTest, HostileNamesCannotReachOutsideTheFolder) {
