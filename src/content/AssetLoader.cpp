@@ -23,9 +23,15 @@ void AssetLoader::LoadAssetAsync(const std::string& assetPath, Engine::AssetKind
         });
 }
 
+void AssetLoader::LoadAssetAsync(const std::string& assetPath, Engine::AssetKind type,
+                                 std::function<void(Engine::AssetPtr, const std::string& error)> loadCallback) {
+    Engine::AssetStore::Main().LoadAsync(assetPath, type, std::move(loadCallback));
+}
+
 void AssetLoader::ReleaseAsset(const std::string&) {}
 
-void AssetLoader::PreloadSpriteAtlas(std::function<void()> callback, const std::vector<std::string>& preloadSprites) {
+void AssetLoader::PreloadSpriteAtlas(std::function<void()> callback, const std::vector<std::string>& preloadSprites,
+                                     AtlasFailed failed) {
     struct Preload {
         std::function<void()> callback;
         std::vector<std::string> paths;
@@ -43,14 +49,16 @@ void AssetLoader::PreloadSpriteAtlas(std::function<void()> callback, const std::
     };
     for (const std::string& path : preloadSprites) {
         if (ResPool::Contains(path)) continue;
-        LoadAssetAsync(path, Engine::AssetKind::SpriteAtlas, [path, startTimerWhenAllCached](Engine::AssetPtr asset) {
+        auto loaded = [path, startTimerWhenAllCached, failed](Engine::AssetPtr asset, const std::string& error) {
             if (!std::dynamic_pointer_cast<Engine::SpriteAtlas>(asset)) {
                 OrvaneLog::LogError("AssetLoader: sprite atlas failed to preload: ", path);
+                if (failed) failed(path, error.empty() ? "it is not a sprite atlas" : error);
                 return;
             }
             ResPool::Push(path, std::move(asset));
             startTimerWhenAllCached();
-        });
+        };
+        LoadAssetAsync(path, Engine::AssetKind::SpriteAtlas, std::move(loaded));
     }
     startTimerWhenAllCached();
 }

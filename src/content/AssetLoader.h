@@ -41,6 +41,9 @@ public:
     // loadCallback receives the asset (null on failure) on a later frame.
     static void LoadAssetAsync(const std::string& assetPath, Engine::AssetKind type,
                                std::function<void(Engine::AssetPtr)> loadCallback);
+    // The same with the reason of a failure (empty on success).
+    static void LoadAssetAsync(const std::string& assetPath, Engine::AssetKind type,
+                               std::function<void(Engine::AssetPtr, const std::string& error)> loadCallback);
     // loadCallback receives the asset when it is a T, else null.
     template <typename T>
     static void LoadAssetAsync(const std::string& assetPath, std::function<void(std::shared_ptr<T>)> loadCallback) {
@@ -54,8 +57,11 @@ public:
 
     // Loads every atlas of the list that is not cached yet into ResPool; once
     // all of them are cached, calls callback 0.5 s later. An atlas that fails
-    // to load leaves callback uncalled (and logs an error line).
-    static void PreloadSpriteAtlas(std::function<void()> callback, const std::vector<std::string>& preloadSprites);
+    // to load leaves callback uncalled (and logs an error line); failed, when
+    // given, hears its path and why.
+    using AtlasFailed = std::function<void(const std::string& atlasPath, const std::string& error)>;
+    static void PreloadSpriteAtlas(std::function<void()> callback, const std::vector<std::string>& preloadSprites,
+                                   AtlasFailed failed = {});
 
     // The sprite of that name (every ".png" removed) from spriteAtlas when
     // given and holding it, else from the first default atlas holding it;

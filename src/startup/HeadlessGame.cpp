@@ -12,6 +12,7 @@
 #include "startup/GameRun.h"
 #include "startup/ScenarioRunner.h"
 #include "startup/ScenarioScript.h"
+#include "startup/StartupFailure.h"
 #include "startup/StartupWorld.h"
 
 namespace Brickfold::Scripts {
@@ -48,6 +49,10 @@ int HeadlessGame::Run(const CommandLine& options, std::ostream& out, std::ostrea
     ScenarioRunner runner(scriptName, out, err, options.log);
     if (!GameRun::ApplyOptions(options, err) || !GameRun::LoadLoadingStage(err)) return ScenarioRunner::START_FAILED;
     if (!runner.WaitForGameStart(START_TIMEOUT_SECONDS)) {
+        if (StartupFailure::HasFailed()) {
+            err << StartupFailure::GetMessage() << "\n";
+            return StartupFailure::EXIT_STATUS;
+        }
         err << "tessary: the game did not start within " << START_TIMEOUT_SECONDS
             << " s of game time (run with --log to see why)\n";
         return ScenarioRunner::START_FAILED;

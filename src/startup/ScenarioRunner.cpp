@@ -32,6 +32,7 @@
 #include "startup/GMCommand.h"
 #include "startup/GameEntry.h"
 #include "startup/ScenarioDump.h"
+#include "startup/StartupFailure.h"
 #include "ui/UIManager.h"
 
 namespace Brickfold::Scripts {
@@ -138,6 +139,8 @@ bool ScenarioRunner::WaitForGameStart(double limitSeconds) {
     const auto limit = static_cast<int64_t>(std::ceil(limitSeconds / Engine::Frame::kFixedStep));
     for (int64_t frame = 0; frame <= limit; ++frame) {
         if (const GameEntry* entry = GameEntry::Instance(); entry != nullptr && entry->IsGameStarted()) return true;
+        // The start-up has stopped for good: no need to wait it out.
+        if (StartupFailure::HasFailed()) return false;
         StepFrames(1);
     }
     return false;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/GameFacade.h"
-#include "app/LogManager.h"
 #include "app/NotiName.h"
 #include "app/PoolManager.h"
 #include "content/AssetLoader.h"
@@ -13,6 +12,7 @@
 #include "services/GameLogManager.h"
 #include "startup/InitEntry.h"
 #include "startup/InitProxyCommand.h"
+#include "startup/StartupFailure.h"
 #include "tables/TableManager.h"
 
 namespace Brickfold::Scripts {
@@ -25,7 +25,9 @@ void StartupCommand::Execute(const Orvane::Notification&) {
 void StartupCommand::LoadTables(std::function<void()> tableLoaded) { LoadTablesFormBundle(std::move(tableLoaded)); }
 
 void StartupCommand::LoadTablesFormBundle(std::function<void()> tableLoaded) {
-    Orvane::TableManager::LoadTableFromBundle(TABLE_ASSET_PATH, std::move(tableLoaded));
+    Orvane::TableManager::LoadTableFromBundle(TABLE_ASSET_PATH, std::move(tableLoaded), [](const std::string& error) {
+        StartupFailure::Report("the table file", TABLE_ASSET_PATH, error);
+    });
 }
 
 void StartupCommand::GameLogInit() { Services::GameLogManager::Instance().Init(); }
@@ -41,24 +43,14 @@ void StartupCommand::ReadAhead() {
     Engine::AssetStore::Main().Prefetch(assets);
 }
 
-std::vector<std::string> StartupCommand::PresentAtlases(const std::vector<std::string>& atlasPaths) {
-    std::vector<std::string> present;
-    for (const std::string& path : atlasPaths) {
-        if (Engine::AssetStore::Main().Exists(path))
-            present.push_back(path);
-        else
-            Orvane::LogManager::LogWarning("StartupCommand: sprite atlas ", path,
-                                           " is missing; the game runs on without its sprites");
-    }
-    return present;
-}
-
 void StartupCommand::OnTablesLoaded() {
     GameLogInit();
     GameLogicInit();
     Orvane::AssetLoader::PreloadSpriteAtlas(
         [] { GameFacade::Instance().SendNotification(NotiName::LOADING_PROGRESS_UPDATE, 1.0f); },
-        PresentAtlases(Orvane::AssetLoader::LightModeAtlasSprites));
+        Orvane::AssetLoader::LightModeAtlasSprites, [](const std::string& path, const std::string& error) {
+            StartupFailure::Report("the sprite atlas", path, error);
+        });
 }
 
 }  // namespace Brickfold::Scripts

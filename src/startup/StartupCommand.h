@@ -14,9 +14,8 @@ namespace Brickfold::Scripts {
 // that loads the configuration tables once the asset system is ready; when
 // the tables are in, the analytics manager, the object pools are set up and the light-theme
 // sprite atlases preloaded, and "loading.progress.update" reports 1.0.
-// Nothing reports failure: a table file or atlas that does not load leaves
-// its callback uncalled and the loading page never completes (an atlas
-// file that is not there at all is skipped, see PresentAtlases).
+// A table file or light-theme atlas that is missing or cannot be read stops
+// the start-up there: StartupFailure reports it and shows the error screen.
 class StartupCommand : public Orvane::Command {
 public:
     static constexpr const char* NAME = "start.up";
@@ -36,12 +35,6 @@ public:
     // light-theme atlases) on the asset store's worker, while the loading
     // page's logo animates, so that each step finds its asset loaded.
     static void ReadAhead();
-
-    // The atlases of the list whose files exist. A missing atlas file is
-    // logged and left out, so a build without the game's sprites still
-    // starts; an atlas that exists but cannot be read still holds the
-    // start-up up, as every other failed load does.
-    static std::vector<std::string> PresentAtlases(const std::vector<std::string>& atlasPaths);
 
 private:
     static void OnTablesLoaded();

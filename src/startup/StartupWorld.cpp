@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "startup/GameFacadeController.h"
 #include "startup/InitEntry.h"
+#include "startup/StartupFailure.h"
 
 namespace Brickfold::Scripts {
 
@@ -14,6 +15,7 @@ StartupWorld::~StartupWorld() {
 void StartupWorld::ResetState() {
     GameFacadeController::ResetForTests();
     InitEntry::ResetForTests();
+    StartupFailure::ResetState();
 }
 
 }  // namespace Brickfold::Scripts

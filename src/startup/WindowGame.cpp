@@ -10,6 +10,7 @@
 #include "startup/GameEntry.h"
 #include "startup/GameRun.h"
 #include "startup/StageLoader.h"
+#include "startup/StartupFailure.h"
 #include "startup/StartupWorld.h"
 
 namespace Brickfold::Scripts {
@@ -38,7 +39,10 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     }
     StageLoader::SetScreenSize(window->GetScreenSize());
     if (!GameRun::LoadLoadingStage(err)) return 1;
-    return window->Run();
+    const int status = window->Run();
+    if (!StartupFailure::HasFailed()) return status;
+    err << StartupFailure::GetMessage() << "\n";
+    return StartupFailure::EXIT_STATUS;
 }
 
 }  // namespace Brickfold::Scripts

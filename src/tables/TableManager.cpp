@@ -28,18 +28,24 @@ void TableManager::InitTable(Source& source) {
     }
 }
 
-void TableManager::LoadTableFromBundle(const std::string& tablePath, std::function<void()> tableLoaded) {
+void TableManager::LoadTableFromBundle(const std::string& tablePath, std::function<void()> tableLoaded,
+                                       LoadFailed failed) {
     AssetLoader::LoadAssetAsync(
-        tablePath, Engine::AssetKind::Text, [callback = std::move(tableLoaded)](Engine::AssetPtr asset) {
+        tablePath, Engine::AssetKind::Text,
+        [callback = std::move(tableLoaded), failed = std::move(failed)](Engine::AssetPtr asset, const std::string& error) {
             const auto file = std::dynamic_pointer_cast<Engine::TextAsset>(asset);
-            if (!file) return;
+            if (!file) {
+                if (failed) failed(error);
+                return;
+            }
             const std::string_view bytes = file->GetBytes();
             try {
                 InitTableByBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-            } catch (const std::exception&) {
+            } catch (const std::exception& readError) {
                 // Already logged. The failure ends the load here: the frame
                 // loop that delivered the asset must not be torn down by it,
-                // and start-up waits on tableLoaded, which stays uncalled.
+                // and tableLoaded stays uncalled.
+                if (failed) failed(readError.what());
                 return;
             }
             if (callback) callback();

@@ -28,8 +28,10 @@ public:
     // at once; the load completes on a later frame. When the file arrives it
     // becomes the current table and tableLoaded (when given) is called. A
     // missing file, or one that fails to read (logged by the load), leaves
-    // tableLoaded uncalled.
-    static void LoadTableFromBundle(const std::string& tablePath, std::function<void()> tableLoaded = {});
+    // tableLoaded uncalled; failed, when given, hears why.
+    using LoadFailed = std::function<void(const std::string& error)>;
+    static void LoadTableFromBundle(const std::string& tablePath, std::function<void()> tableLoaded = {},
+                                    LoadFailed failed = {});
 
     // Reads a whole table file from the start of the stream into a new Table
     // that becomes the current one before reading starts. On a read failure
