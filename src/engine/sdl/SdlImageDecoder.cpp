@@ -9,6 +9,13 @@ namespace Engine {
 
 std::shared_ptr<Texture> SdlImageDecoder::Decode(std::string_view bytes, const std::string& name,
                                                  std::string& error) const {
+    std::shared_ptr<Texture> texture = DecodeHere(bytes, name, error);
+    if (std::this_thread::get_id() != mMadeOn) SDL_TLSCleanup();
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlImageDecoder::DecodeHere(std::string_view bytes, const std::string& name,
+                                                     std::string& error) const {
     if (bytes.empty()) {
         error = "no image data";
         return nullptr;
