@@ -18,6 +18,7 @@
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
 #include "player/UserProxy.h"
+#include "ui/ReducedMotion.h"
 
 namespace Orvane::UI {
 
@@ -260,6 +261,12 @@ void KeyboardKey::ShowHeld(bool held) {
     if (self == nullptr || held == mHeld) return;
     mHeld = held;
     Engine::TweenManager::Main().KillTweensOf(self);
+    if (ReducedMotion::IsOn()) {
+        // Held without moving: the key's face pales while the finger is on it.
+        self->Rect().localScale = Engine::Vec3(1, 1, 1);
+        if (mBackground != nullptr) mBackground->SetAlpha(held ? PRESSED_ALPHA : 1.0f);
+        return;
+    }
     if (held)
         Engine::TweenShortcuts::Scale(self, PRESSED_SCALE, PRESS_SECONDS);
     else
@@ -270,6 +277,14 @@ void KeyboardKey::FlashPressed() {
     Engine::GameObject* self = GetGameObject();
     if (self == nullptr) return;
     Engine::TweenManager::Main().KillTweensOf(self);
+    if (ReducedMotion::IsOn()) {
+        if (mBackground == nullptr) return;
+        mBackground->SetAlpha(1);
+        Engine::Sequence::Create(self)
+            .Append(Engine::TweenShortcuts::Fade(mBackground, PRESSED_ALPHA, PRESS_SECONDS))
+            .Append(Engine::TweenShortcuts::Fade(mBackground, 1, RELEASE_SECONDS));
+        return;
+    }
     Engine::Sequence::Create(self)
         .Append(Engine::TweenShortcuts::Scale(self, PRESSED_SCALE, PRESS_SECONDS))
         .Append(Engine::TweenShortcuts::Scale(self, 1, RELEASE_SECONDS).SetEase(Engine::Ease::OutBack));

@@ -65,7 +65,9 @@ public:
 
     // A key held down sinks to PRESSED_SCALE and springs back when let go;
     // a press without a held finger (a physical key) does both at once.
+    // With reduced motion its face pales to PRESSED_ALPHA instead.
     static constexpr float PRESSED_SCALE = 0.9f;
+    static constexpr float PRESSED_ALPHA = 0.7f;
     static constexpr float PRESS_SECONDS = 0.05f;
     static constexpr float RELEASE_SECONDS = 0.12f;
 

@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenShortcuts.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIManager.h"
 
 namespace Orvane::UI {
@@ -136,6 +137,7 @@ void Line::SetCurWord(const std::string& word) {
 }
 
 void Line::AnswerTyping(size_t oldLength) {
+    if (ReducedMotion::IsOn()) return;
     const size_t length = mCurWord.size();
     if (length == oldLength + 1) {
         PunchSquare(static_cast<int>(oldLength), POP_SCALE, POP_SECONDS);
@@ -202,7 +204,18 @@ float Line::RevealSeconds(int squares) {
     return squares > 0 ? static_cast<float>(squares - 1) * FLIP_STAGGER + FLIP_SECONDS : 0.0f;
 }
 
+void Line::PlaySolvedSound() {
+    Brickfold::Scripts::GameFacade::Instance().SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
+                                                                std::string(SND_BOARD_SOLVED));
+}
+
 float Line::RevealGuess(const std::string& word, const std::vector<int>& marks, bool solvesBoard) {
+    if (ReducedMotion::IsOn()) {
+        // Nothing turns: the whole row takes its marks at once.
+        ShowGuess(word, marks);
+        if (solvesBoard) PlaySolvedSound();
+        return 0;
+    }
     EnsureBound();
     StopMotion();
     mStopUpdate = true;
@@ -234,10 +247,7 @@ float Line::RevealGuess(const std::string& word, const std::vector<int>& marks, 
     }
     const float turned = RevealSeconds(letterCount);
     if (solvesBoard) {
-        reveal.InsertCallback(turned, [] {
-            Brickfold::Scripts::GameFacade::Instance().SendNotification(
-                Brickfold::Scripts::NotiName::PLAY_SOUND, std::string(SND_BOARD_SOLVED));
-        });
+        reveal.InsertCallback(turned, [] { PlaySolvedSound(); });
         for (int i = 0; i < letterCount; ++i)
             if (Engine::GameObject* square = SquareObject(i))
                 reveal.Insert(turned + static_cast<float>(i) * WAVE_STAGGER,
@@ -335,7 +345,7 @@ void Line::Reset() {
 
 void Line::Shake() {
     Engine::GameObject* self = GetGameObject();
-    if (self == nullptr || mShake.IsActive()) return;
+    if (self == nullptr || mShake.IsActive() || ReducedMotion::IsOn()) return;
     const float strength = std::max(SHAKE_MIN_STRENGTH, SHAKE_ROW_FRACTION * self->Rect().GetSize().x);
     mShake = Engine::TweenShortcuts::PunchPosition(self, Engine::Vec3(strength, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO,
                                                    SHAKE_ELASTICITY);

@@ -159,7 +159,9 @@ public:
     // square turning to its mark one after the other; with solvesBoard the
     // row then bounces and plays the solved sound. A later ShowGuess, Reset
     // or reveal of this row ends the motion where its marks are final.
-    // Answers the seconds until the last square has turned.
+    // Answers the seconds until the last square has turned. With reduced
+    // motion nothing turns or bounces: the marks show at once (0 s), with
+    // the solved sound.
     float RevealGuess(const std::string& word, const std::vector<int>& marks, bool solvesBoard);
     // The seconds a reveal of this many squares takes to turn them all.
     static float RevealSeconds(int squares);
@@ -178,7 +180,8 @@ public:
     void UpdateWordWithoutBorder();
     // Blank row: no letters, blank squares, no borders, following the typed text.
     void Reset();
-    // The refusal animation; ignored while the row is already animating.
+    // The refusal animation; ignored while the row is already animating
+    // and with reduced motion (the refusal sound stays).
     void Shake();
     // Re-theme after a change of dark or colour-blind mode.
     void RefreshLetterSquares();
@@ -211,7 +214,9 @@ private:
     // size and alpha.
     void StopMotion();
     void PunchSquare(int index, float amount, float seconds);
+    // Typing answered in motion; nothing moves with reduced motion.
     void AnswerTyping(size_t oldLength);
+    static void PlaySolvedSound();
 
     std::vector<std::string> mSquareSpriteNames;
     Engine::Tween mShake;

@@ -9,6 +9,7 @@
 #include "engine/TweenShortcuts.h"
 #include "player/UserProxy.h"
 #include "services/GameLogManager.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIHelper.h"
 
 namespace Orvane::UI {
@@ -54,6 +55,7 @@ SettingViewUI::SettingViewUI() {
     BindElement(multiColorToggle, "uiRoot/multiColorToggle");
     BindElement(switchKeysText, "uiRoot/switchKeysText");
     BindElement(hardModeToggle, "uiRoot/hardModeToggle");
+    BindElement(reduceMotionToggle, "uiRoot/reduceMotionToggle");
     BindElement(hardModeBubble, "uiRoot/hardModeBubble");
     BindElement(hardModeHelp, "uiRoot/hardModeHelp");
 }
@@ -81,6 +83,7 @@ void SettingViewUI::OnOpen() {
     ThemeOpen();
     MultiColorOpen();
     HardModeOpen();
+    ReduceMotionOpen();
     UpdateAwardTips();
 }
 
@@ -113,6 +116,10 @@ void SettingViewUI::HardModeOpen() {
     SetFromSettings(hardModeToggle, &Brickfold::Scripts::Proxies::UserProxy::GetHardMode);
 }
 
+void SettingViewUI::ReduceMotionOpen() {
+    SetFromSettings(reduceMotionToggle, &Brickfold::Scripts::Proxies::UserProxy::GetReduceMotion);
+}
+
 void SettingViewUI::SwitchKeysOpen() {
     SetFromSettings(switchKeysToggle, &Brickfold::Scripts::Proxies::UserProxy::GetSwitchKeys);
     const auto* settings = Settings();
@@ -135,7 +142,9 @@ void SettingViewUI::ShowHardModeTips() {
     if (hardModeBubble == nullptr) return;
     HideHardModeTips();
     Engine::GameObject* bubble = hardModeBubble->GetGameObject();
-    bubble->Rect().localScale = {0, 0, 0};
+    // With reduced motion the bubble shows at its size, without growing.
+    const float startScale = ReducedMotion::IsOn() ? 1.0f : 0.0f;
+    bubble->Rect().localScale = {startScale, startScale, startScale};
     std::vector<Engine::Graphic*> graphics;
     bubble->GetComponentsInChildren(graphics, true);
     for (Engine::Graphic* graphic : graphics) graphic->SetAlpha(1);
@@ -153,8 +162,8 @@ void SettingViewUI::ShowHardModeTips() {
 }
 
 std::vector<Engine::Toggle*> SettingViewUI::Toggles() const {
-    return {soundToggle,      musicToggle,      themeToggle,   blindModeToggle,
-            switchKeysToggle, multiColorToggle, hardModeToggle};
+    return {soundToggle,      musicToggle,      themeToggle,    blindModeToggle,
+            switchKeysToggle, multiColorToggle, hardModeToggle, reduceMotionToggle};
 }
 
 }  // namespace Orvane::UI

@@ -16,11 +16,12 @@ class Toggle;
 namespace Orvane::UI {
 
 // The settings window: switches for sound, music, dark mode, colour-blind
-// colours, the key layout, per-board key colours and hard mode, and the
+// colours, the key layout, per-board key colours, hard mode and reduced
+// motion, and the
 // buttons to the guide, the award album and the support mail. The view
 // shows the player's settings; its mediator writes every change.
 //
-// Template paths: "uiRoot/<switch>" for the seven switches (each a Toggle
+// Template paths: "uiRoot/<switch>" for the eight switches (each a Toggle
 // whose "checkmark" child shows while it is on), "uiRoot/switchKeysText",
 // "uiRoot/hardModeHelp", "uiRoot/hardModeBubble", "uiRoot/awardsButton"
 // with "awardTips" below it, "uiRoot/supportButton", "uiRoot/guideButton",
@@ -54,6 +55,7 @@ public:
     Engine::Toggle* multiColorToggle = nullptr;
     Engine::Text* switchKeysText = nullptr;
     Engine::Toggle* hardModeToggle = nullptr;
+    Engine::Toggle* reduceMotionToggle = nullptr;
     Engine::Image* hardModeBubble = nullptr;
     Engine::Button* hardModeHelp = nullptr;
     Engine::Image* bg = nullptr;
@@ -79,6 +81,7 @@ public:
     void ThemeOpen();
     void MultiColorOpen();
     void HardModeOpen();
+    void ReduceMotionOpen();
     // The key-layout switch and its label.
     void SwitchKeysOpen();
     // The red mark on the awards button, shown while a new award waits.
@@ -86,7 +89,7 @@ public:
     // Grows the hard-mode bubble in, keeps it BUBBLE_SHOW_SECONDS, fades it.
     void ShowHardModeTips();
 
-    // The seven switches, in the order of the window.
+    // The eight switches, in the order of the window.
     std::vector<Engine::Toggle*> Toggles() const;
 
 private:

@@ -56,6 +56,7 @@ void SettingViewUIMediator::ConnectView(SettingViewUI& view) {
     OnToggle(view.themeToggle, &SettingViewUIMediator::OnThemeChanged);
     OnToggle(view.multiColorToggle, &SettingViewUIMediator::OnMultiColorChanged);
     OnToggle(view.hardModeToggle, &SettingViewUIMediator::OnHardModeChanged);
+    OnToggle(view.reduceMotionToggle, &SettingViewUIMediator::OnReduceMotionChanged);
 }
 
 void SettingViewUIMediator::OnToggle(Engine::Toggle* toggle, void (SettingViewUIMediator::*handler)(bool)) {
@@ -138,6 +139,18 @@ void SettingViewUIMediator::OnHardModeChanged(bool on) {
     const bool old = settings != nullptr && settings->GetHardMode();
     if (settings != nullptr) settings->SetHardMode(on);
     if (SettingViewUI* view = GetView()) view->HardModeOpen();
+    if (old != on) PlayClickSound();
+}
+
+// Motion already under way finishes as it started; whatever starts next
+// follows the switch.
+void SettingViewUIMediator::OnReduceMotionChanged(bool on) {
+    if (reduceMotionToggleCount++ == 0) return;
+    LogManager::Log("ReduceMotion on: ", on);
+    auto* settings = Settings();
+    const bool old = settings != nullptr && settings->GetReduceMotion();
+    if (settings != nullptr) settings->SetReduceMotion(on);
+    if (SettingViewUI* view = GetView()) view->ReduceMotionOpen();
     if (old != on) PlayClickSound();
 }
 

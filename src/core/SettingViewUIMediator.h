@@ -32,6 +32,7 @@ public:
     int themeToggleCount = 0;
     int multiColorToggleCount = 0;
     int mHardModeToggleCount = 0;
+    int reduceMotionToggleCount = 0;
 
     explicit SettingViewUIMediator(SettingViewUI* view);
 
@@ -47,6 +48,7 @@ public:
     void OnThemeChanged(bool on);
     void OnMultiColorChanged(bool on);
     void OnHardModeChanged(bool on);
+    void OnReduceMotionChanged(bool on);
 
     // The buttons (each tap also plays the click sound).
     void OnCloseClick();

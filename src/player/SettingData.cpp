@@ -21,6 +21,7 @@ void VisitFields(Data& d, Visitor&& visit) {
     visit("showEventGuide", d.showEventGuide);
     visit("hardMode", d.hardMode);
     visit("popNoti", d.popNoti);
+    visit("reduceMotion", d.reduceMotion);
 }
 
 }  // namespace

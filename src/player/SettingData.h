@@ -28,6 +28,8 @@ public:
     // The event help has been shown.
     bool showEventGuide = false;
     bool hardMode = false;
+    // Screens keep their colour changes and drop their movement.
+    bool reduceMotion = false;
     // The notification permission has been asked for.
     bool popNoti = false;
 

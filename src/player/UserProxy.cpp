@@ -290,6 +290,11 @@ void UserProxy::SetHardMode(bool value) {
     SaveSettingData();
 }
 
+void UserProxy::SetReduceMotion(bool value) {
+    mSettingData.reduceMotion = value;
+    SaveSettingData();
+}
+
 void UserProxy::SetPopNoti(bool value) {
     mSettingData.popNoti = value;
     SaveSettingData();
@@ -557,6 +562,11 @@ namespace Brickfold::Scripts {
 
 Proxies::UserProxy* GetUserProxy() {
     return GameFacade::Instance().RetrieveProxy<Proxies::UserProxy>(Proxies::UserProxy::NAME).get();
+}
+
+bool IsReduceMotionOn() {
+    const Proxies::UserProxy* proxy = GetUserProxy();
+    return proxy != nullptr && proxy->GetReduceMotion();
 }
 
 }  // namespace Brickfold::Scripts

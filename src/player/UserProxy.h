@@ -146,6 +146,8 @@ public:
     void SetBlindMode(bool value);
     bool GetHardMode() const { return mSettingData.hardMode; }
     void SetHardMode(bool value);
+    bool GetReduceMotion() const { return mSettingData.reduceMotion; }
+    void SetReduceMotion(bool value);
     bool GetPopNoti() const { return mSettingData.popNoti; }
     void SetPopNoti(bool value);
     bool GetSwitchKeys() const { return mSettingData.switchKeys; }
@@ -268,5 +270,7 @@ namespace Brickfold::Scripts {
 // The player record registered with the game's facade, or null before the
 // start-up has registered it.
 Proxies::UserProxy* GetUserProxy();
+// The player's reduce-motion switch; off before the record is registered.
+bool IsReduceMotionOn();
 
 }  // namespace Brickfold::Scripts

@@ -6,6 +6,7 @@
 #include "core/Theme.h"
 #include "player/UserProxy.h"
 #include "services/UdidGenerator.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIHelper.h"
 
 namespace Brickfold::Scripts {
@@ -17,6 +18,8 @@ void InitProxyCommand::Execute(const Orvane::Notification&) {
     GameFacade::Instance().RegisterProxy(proxy);
     // Windows re-skin their images to the theme of the player's settings.
     Orvane::UI::UIHelper::SetSkinModeSource(&Orvane::UI::Theme::Skin);
+    // Screens move or hold still by the player's reduce-motion switch.
+    Orvane::UI::ReducedMotion::SetSource(&IsReduceMotionOn);
 }
 
 }  // namespace Brickfold::Scripts

@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/Text.h"
 #include "engine/TweenShortcuts.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIClassRegistry.h"
 
 namespace Orvane::UI {
@@ -38,7 +39,9 @@ void CommonFloatTipsUI::Show(std::function<void()> next) {
     Delay(SHOW_DELAY, [this, next = std::move(next)] {
         Engine::GameObject* self = GetGameObject();
         Engine::Sequence sequence = Engine::Sequence::Create(self);
-        sequence.Append(Engine::TweenShortcuts::MoveWorldBy(self, {0, RISE_WORLD_UNITS}, RISE_DURATION));
+        // With reduced motion the message fades where it stands.
+        const float rise = ReducedMotion::IsOn() ? 0.0f : RISE_WORLD_UNITS;
+        sequence.Append(Engine::TweenShortcuts::MoveWorldBy(self, {0, rise}, RISE_DURATION));
         if (bgImage != nullptr) sequence.Join(Engine::TweenShortcuts::Fade(bgImage, 0, FADE_DURATION));
         if (tipsText != nullptr) sequence.Join(Engine::TweenShortcuts::Fade(tipsText, 0, FADE_DURATION));
         if (next) sequence.InsertCallback(NEXT_AFTER, next);

@@ -10,6 +10,7 @@
 #include "engine/OrvaneLog.h"
 #include "engine/TweenShortcuts.h"
 #include "ui/CustomParam.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIManager.h"
 #include "ui/UISystemEvent.h"
 
@@ -82,14 +83,19 @@ void UIWindowBase::EnterAnim(const UIAnimCallBack& animComplete, const UICallBac
     const AnimationParam& fade = param->windowFadeToParam;
 
     SetTreeAlpha(*uiRoot, 0);
-    uiRoot->Rect().localScale = {0, 0, 0};
     if (bgMask != nullptr) {
         bgMask->SetAlpha(0);
         auto maskFade = Engine::TweenShortcuts::Fade(bgMask, BG_MASK_ALPHA, fade.Duration);
         mAnimTweens.push_back(maskFade.SetEase(fade.AnimationCurve));
     }
-    auto scale = Engine::TweenShortcuts::Scale(uiRoot, 1, zoom.Duration);
-    mAnimTweens.push_back(scale.SetEase(zoom.AnimationCurve));
+    if (ReducedMotion::IsOn()) {
+        // With less motion the window only fades in.
+        uiRoot->Rect().localScale = {1, 1, 1};
+    } else {
+        uiRoot->Rect().localScale = {0, 0, 0};
+        auto scale = Engine::TweenShortcuts::Scale(uiRoot, 1, zoom.Duration);
+        mAnimTweens.push_back(scale.SetEase(zoom.AnimationCurve));
+    }
     auto contentFade = Engine::TweenShortcuts::FadeTree(uiRoot, 1, fade.Duration);
     mAnimTweens.push_back(contentFade.SetEase(fade.AnimationCurve).OnComplete(done));
 }
@@ -103,8 +109,10 @@ void UIWindowBase::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack
         return;
     }
     const AnimationParam& fade = param->windowFadeToParam;
-    auto scale = Engine::TweenShortcuts::Scale(uiRoot, 0, fade.Duration);
-    mAnimTweens.push_back(scale.SetEase(fade.AnimationCurve));
+    if (!ReducedMotion::IsOn()) {
+        auto scale = Engine::TweenShortcuts::Scale(uiRoot, 0, fade.Duration);
+        mAnimTweens.push_back(scale.SetEase(fade.AnimationCurve));
+    }
     if (bgMask != nullptr) {
         auto maskFade = Engine::TweenShortcuts::Fade(bgMask, 0, fade.Duration);
         mAnimTweens.push_back(maskFade.SetEase(fade.AnimationCurve));

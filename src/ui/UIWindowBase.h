@@ -69,12 +69,13 @@ public:
     virtual void OnHide() {}
     virtual void OnShow() {}
     virtual void OnRefresh(const UIObjects& /*args*/) {}
-    // Zooms the content in and fades it and the dimming in; calls
-    // animComplete(this, callBack, objs) when the content's fade ends.
+    // Zooms the content in and fades it and the dimming in (with reduced
+    // motion it only fades); calls animComplete(this, callBack, objs) when
+    // the content's fade ends.
     virtual void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIObjects& objs);
     virtual void OnCompleteEnterAnim() {}
-    // Zooms the content out and fades everything out; calls animComplete
-    // when the content's fade ends.
+    // Zooms the content out and fades everything out (with reduced motion
+    // it only fades); calls animComplete when the content's fade ends.
     virtual void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIObjects& objs);
     virtual void OnCompleteExitAnim() {}
     virtual void Show();

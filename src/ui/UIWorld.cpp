@@ -1,6 +1,7 @@
 #include "ui/UIWorld.h"
 
 #include "engine/Scene.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIHelper.h"
 #include "ui/UISystemEvent.h"
 
@@ -14,6 +15,7 @@ UIWorld::~UIWorld() {
 void UIWorld::ResetState() {
     UISystemEvent::Clear();
     UIHelper::Clear();
+    ReducedMotion::Clear();
 }
 
 }  // namespace Orvane::UI

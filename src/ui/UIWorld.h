@@ -5,7 +5,7 @@
 namespace Orvane::UI {
 
 // The application frame's world plus the window system's own state: its
-// event handlers, the window paths and the theme source. Main thread only.
+// event handlers, the window paths, the theme source and the motion source. Main thread only.
 class UIWorld {
 public:
     UIWorld() = default;

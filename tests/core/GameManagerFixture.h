@@ -47,6 +47,7 @@
 #include "support/TempDir.h"
 #include "support/TestAssetRoot.h"
 #include "support/TimeZoneScope.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIHelper.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneBuilder.h"
@@ -98,6 +99,8 @@ protected:
         Orvane::UI::UIHelper::AddUIPath(Orvane::UI::GameLoseView::UI_CLASS_NAME, LOSE_VIEW);
         player = std::make_shared<Brickfold::Scripts::Proxies::UserProxy>();
         Brickfold::Scripts::GameFacade::Instance().RegisterProxy(player);
+        // As at start-up: motion follows the player's switch.
+        Orvane::UI::ReducedMotion::SetSource(&Brickfold::Scripts::IsReduceMotionOn);
         notifications = std::make_shared<NotificationLog>("NotificationLog", std::vector<std::string>{
             "update.tips.text", "update.mode.btn", "update.skip.btn", "play.sound"});
         Brickfold::Scripts::GameFacade::Instance().RegisterMediator(notifications);

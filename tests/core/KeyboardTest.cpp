@@ -100,6 +100,27 @@ TEST_F(KeyboardTest, AHeldKeySinksUntilLetGoAndAPhysicalKeyPressesItBriefly) {
     EXPECT_FLOAT_EQ(w->Rect().localScale.x, 1.0f);
 }
 
+TEST_F(KeyboardTest, WithReducedMotionAHeldKeyPalesInPlace) {
+    player->SetReduceMotion(true);
+    StartDaily();
+    Engine::GameObject* q = keys["Q"]->GetGameObject();
+    const Engine::Rect local = q->Rect().GetLocalRect();
+    const Engine::Vec2 centre = q->Rect().GetLocalToWorld().Apply(local.Center());
+    Engine::Input::Main().PressWorld(centre);
+    Step(0.2);
+    EXPECT_FLOAT_EQ(q->Rect().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(keys["Q"]->GetBackground()->GetColor().a, KeyboardKey::PRESSED_ALPHA);
+    Engine::Input::Main().ReleasePress();
+    EXPECT_FLOAT_EQ(keys["Q"]->GetBackground()->GetColor().a, 1.0f);
+
+    Press(Engine::Key::W);
+    Step(PRESS_FRAMES_SECONDS);
+    EXPECT_LT(keys["W"]->GetBackground()->GetColor().a, 1.0f) << "a physical key pales briefly";
+    EXPECT_FLOAT_EQ(keys["W"]->GetGameObject()->Rect().localScale.x, 1.0f);
+    Step(0.3);
+    EXPECT_FLOAT_EQ(keys["W"]->GetBackground()->GetColor().a, 1.0f);
+}
+
 TEST_F(KeyboardTest, TypedSquaresPopBackspaceGivesWayAndAFullRowSwells) {
     StartDaily();
     Line* row = Row(WordPos::LeftBottom, 0);

@@ -138,6 +138,39 @@ TEST_F(LineTest, ARowThatSolvesItsBoardBouncesSoundsAndDimsTheRowsLeft) {
     EXPECT_FLOAT_EQ(Row(ABBEY_BOARD, 4)->letterSquares[0]->GetColor().a, 1.0f) << "a new game brings the rows back";
 }
 
+TEST_F(LineTest, WithReducedMotionEveryColourChangeStaysAndNothingMoves) {
+    player->SetReduceMotion(true);
+    StartDaily();
+    Line* row = Row(ABBEY_BOARD, 0);
+    auto still = [](Engine::GameObject* object) {
+        return !Engine::TweenManager::Main().IsTweening(object) && object->Rect().localScale.x == 1.0f;
+    };
+    Tap("X");
+    EXPECT_TRUE(still(row->letterSquares[0]->GetGameObject())) << "no pop";
+    Type("XXXX");
+    EXPECT_TRUE(still(row->GetGameObject())) << "no swell";
+    Submit("");
+    EXPECT_EQ(notifications->Count("play.sound", KeyboardController::SND_WORD_REFUSED), 1u) << "the sound stays";
+    EXPECT_EQ(notifications->Count("update.tips.text", "Not in word list"), 4u);
+    EXPECT_TRUE(still(row->GetGameObject())) << "no shake";
+    for (int i = 0; i < 5; ++i) Tap("Backspace");
+
+    // The row is final in the frame of Enter, and so are the keys.
+    Submit("BABES");
+    EXPECT_FALSE(row->IsRevealing());
+    EXPECT_EQ(SpriteNames(row), (std::vector<std::string>{"tex_yellow_l", "tex_yellow_l", "tex_green_l",
+                                                          "tex_green_l", "tex_gray_l"}));
+    for (Engine::Image* square : row->letterSquares) EXPECT_TRUE(still(square->GetGameObject()));
+    EXPECT_NE(keys["B"]->GetBackground()->GetColor(), ConstDefine::KEYBOARD_LIGHT_COLOR) << "keys need not wait";
+
+    // A solving row: the sound at once, no bounce, the rows left still fade.
+    Submit("ABBEY");
+    EXPECT_EQ(notifications->Count("play.sound", Line::SND_BOARD_SOLVED), 1u);
+    for (Engine::Image* square : Row(ABBEY_BOARD, 1)->letterSquares) EXPECT_TRUE(still(square->GetGameObject()));
+    Step(Line::DIM_SECONDS + 2 * FRAME);
+    EXPECT_FLOAT_EQ(Row(ABBEY_BOARD, 2)->letterSquares[0]->GetColor().a, Line::DIM_ALPHA);
+}
+
 TEST_F(LineTest, AnAcceptedRowIsColouredByItsMarksAndFrozen) {
     StartDaily();
     Submit("BABES");

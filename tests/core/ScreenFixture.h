@@ -45,6 +45,7 @@
 #include "support/TempDir.h"
 #include "support/TestAssetRoot.h"
 #include "support/TimeZoneScope.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneBuilder.h"
 
@@ -93,6 +94,8 @@ protected:
         ui->Init();
         player = std::make_shared<Brickfold::Scripts::Proxies::UserProxy>();
         Brickfold::Scripts::GameFacade::Instance().RegisterProxy(player);
+        // As at start-up: motion follows the player's switch.
+        Orvane::UI::ReducedMotion::SetSource(&Brickfold::Scripts::IsReduceMotionOn);
         notifications = std::make_shared<NotificationLog>("ScreenNotificationLog", std::vector<std::string>{
             "play.sound", "play.game.bg.music", "update.mode.btn", "refresh.game.ui.when.restart"});
         Brickfold::Scripts::GameFacade::Instance().RegisterMediator(notifications);

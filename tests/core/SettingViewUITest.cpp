@@ -118,6 +118,7 @@ TEST_F(SettingViewUITest, EverySwitchShowsItsSettingAndWritesItAtOnce) {
         {view->switchKeysToggle, "switchKeys", &UserProxy::GetSwitchKeys},
         {view->multiColorToggle, "multiColor", &UserProxy::GetMultiColor},
         {view->hardModeToggle, "hardMode", &UserProxy::GetHardMode},
+        {view->reduceMotionToggle, "reduceMotion", &UserProxy::GetReduceMotion},
     };
     for (const Case& c : cases) {
         const bool before = (player.get()->*c.read)();

@@ -152,6 +152,7 @@ TEST_F(UserProxyTest, EveryChangeIsOnDiskAtOnceAndReloads) {
         {{"darkMode"}, [](UserProxy& p) { p.SetDarkMode(true); }},
         {{"blindMode"}, [](UserProxy& p) { p.SetBlindMode(true); }},
         {{"hardMode"}, [](UserProxy& p) { p.SetHardMode(true); }},
+        {{"reduceMotion"}, [](UserProxy& p) { p.SetReduceMotion(true); }},
         {{"popNoti"}, [](UserProxy& p) { p.SetPopNoti(true); }},
         {{"switchKeys"}, [](UserProxy& p) { p.SetSwitchKeys(true); }},
         {{"multiColor"}, [](UserProxy& p) { p.SetMultiColor(true); }},

@@ -36,7 +36,8 @@ Paths a script can address (window name, then object names):
   GameLoseView/uiRoot/heading, GameLoseView/uiRoot/reviveBtn, GameLoseView/uiRoot/nextWordBtn,
   GameLoseView/uiRoot/leftTopImage/leftTopNumText, GameLoseView/uiRoot/leftTopImage/leftTopMark,
   SettingViewUI/uiRoot/soundToggle (musicToggle, themeToggle, blindModeToggle,
-      switchKeysToggle, multiColorToggle, hardModeToggle; each with "checkmark"),
+      switchKeysToggle, multiColorToggle, hardModeToggle, reduceMotionToggle;
+      each with "checkmark"),
   SettingViewUI/uiRoot/switchKeysText, SettingViewUI/uiRoot/hardModeHelp,
   SettingViewUI/uiRoot/hardModeBubble, SettingViewUI/uiRoot/guideButton,
   SettingViewUI/uiRoot/awardsButton/awardTips, SettingViewUI/uiRoot/supportButton,
@@ -658,7 +659,8 @@ SETTING_LABEL_X = 60          # from the card's left edge
 SETTING_SWITCH_X = 340        # switch centre from the card's middle
 SETTING_ROWS = [("soundToggle", "Sound"), ("musicToggle", "Music"), ("themeToggle", "Dark Mode"),
                 ("blindModeToggle", "Color Blind Mode"), ("switchKeysToggle", None),
-                ("multiColorToggle", "Multi-Color Keys"), ("hardModeToggle", "Hard Mode")]
+                ("multiColorToggle", "Multi-Color Keys"), ("hardModeToggle", "Hard Mode"),
+                ("reduceMotionToggle", "Reduce motion")]
 SETTING_BUTTONS_BOTTOM = 56
 SETTING_HEIGHT = SETTING_ROW_TOP + len(SETTING_ROWS) * SETTING_ROW_PITCH + 2 * (BUTTON_HEIGHT + 24) + 40
 
