@@ -14,13 +14,14 @@
 namespace Orvane::UI {
 
 GameLoseView::GameLoseView() {
+    OfferAside();
     BindElement(reviveBtn, "uiRoot/reviveBtn");
     for (size_t i = 0; i < unsolvedMarks.size(); ++i)
         BindElement(unsolvedMarks[i], std::string("uiRoot/") + BOARD_NAMES[i] + "Image/" + BOARD_NAMES[i] + "Mark");
 }
 
 void GameLoseView::OnOpen() {
-    UIWindowBase::OnOpen();
+    GameResultViewBase::OnOpen();
     Brickfold::Scripts::Services::GameLogManager::Instance().SendFailedLog();
     SendNotification(Brickfold::Scripts::NotiName::PLAY_SOUND,
                      std::string(Brickfold::BrickfoldConst::Res::SND_GAME_LOSE));

@@ -15,6 +15,12 @@ GameLoseViewMediator::GameLoseViewMediator(GameLoseView* view) : WindowMediator(
 void GameLoseViewMediator::ConnectView(GameLoseView& view) {
     OnTap(view.reviveBtn, [this] { OnReviveClick(); });
     OnTap(view.nextWordBtn, [this] { OnGiveUpClick(); });
+    // The card aside and back (the window base says when).
+    OnTap(view.asideBtn, [this] { SetAside(true); });
+    OnTap(view.maskButton, [this] {
+        if (const GameLoseView* window = GetView()) SetAside(!window->IsAside());
+    });
+    OnTap(view.showResultBtn, [this] { SetAside(false); });
 }
 
 void GameLoseViewMediator::OnReviveClick() {
@@ -33,6 +39,10 @@ void GameLoseViewMediator::OnGiveUpClick() {
     if (manager == nullptr) return;
     manager->OpenUIWindow<GameWinView>();
     manager->CloseUIWindow(GetView(), false);
+}
+
+void GameLoseViewMediator::SetAside(bool aside) {
+    if (GameLoseView* window = GetView()) window->SetAside(aside);
 }
 
 }  // namespace Orvane::UI

@@ -6,7 +6,7 @@ namespace Orvane::UI {
 
 class GameLoseView;
 
-// The lose window's buttons: revive and give up.
+// The lose window's buttons: revive, give up, and the card aside and back.
 class GameLoseViewMediator : public WindowMediator<GameLoseView> {
 public:
     static constexpr const char* NAME = "GameLoseViewMediator";
@@ -19,6 +19,9 @@ public:
     // Counts the practice loss, clears the save, opens the result window and
     // closes this one.
     void OnGiveUpClick();
+
+    // The card aside (true) or back (false).
+    void SetAside(bool aside);
 
 protected:
     void ConnectView(GameLoseView& view) override;

@@ -11,12 +11,15 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/TweenManager.h"
+#include "engine/TweenShortcuts.h"
 #include "player/SaveManager.h"
 #include "player/UserProxy.h"
 #include "services/GameLogManager.h"
 #include "services/NativeManager.h"
 #include "services/RateController.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIManager.h"
 
 namespace Orvane::UI {
@@ -38,6 +41,7 @@ void SetText(Engine::Text* text, const std::string& value) {
 }  // namespace
 
 GameWinView::GameWinView() {
+    OfferAside();
     BindElement(title, "uiRoot/title");
     Engine::Text** words[] = {&leftTopText, &rightTopText, &leftBottomText, &rightBottomText};
     for (size_t i = 0; i < std::size(BOARD_NAMES); ++i)
@@ -51,8 +55,18 @@ GameWinView::GameWinView() {
     BindElement(titleBg, "uiRoot/titleBg");
 }
 
+void GameWinView::OnInit() {
+    GameResultViewBase::OnInit();
+    mSparkles.clear();
+    if (vfx == nullptr) return;
+    for (size_t i = 0; i < vfx->GetChildCount(); ++i) {
+        Engine::GameObject* star = vfx->GetChild(i);
+        mSparkles.push_back({star, star->Rect().anchoredPosition, star->Rect().rotation});
+    }
+}
+
 void GameWinView::OnOpen() {
-    UIWindowBase::OnOpen();
+    GameResultViewBase::OnOpen();
     if (share != nullptr) share->GetGameObject()->SetActive(true);
     // A daily save stays: it records that today's puzzle is finished.
     auto& log = Brickfold::Scripts::Services::GameLogManager::Instance();
@@ -97,8 +111,53 @@ void GameWinView::AskNotificationPermissionLater() {
 }
 
 void GameWinView::OnClose() {
+    GameResultViewBase::OnClose();
     mPromptTimer.Cancel();
+    SettleSparkles();
     if (vfx != nullptr) vfx->SetActive(false);
+}
+
+void GameWinView::OnCompleteEnterAnim() { StartSparkles(); }
+
+float GameWinView::SparkleSeconds(size_t stars) {
+    if (stars == 0) return 0;
+    return static_cast<float>(stars - 1) * SPARKLE_STAGGER + SPARKLE_PULSES * SPARKLE_PULSE_SECONDS;
+}
+
+void GameWinView::StartSparkles() {
+    SettleSparkles();
+    if (vfx == nullptr || !vfx->IsActiveInHierarchy() || ReducedMotion::IsOn()) return;
+    // Yoyo loops of an even count end where they began.
+    static_assert(SPARKLE_PULSES % 2 == 0, "the stars settle where they started");
+    const float playSeconds = SPARKLE_PULSES * SPARKLE_PULSE_SECONDS;
+    for (size_t i = 0; i < mSparkles.size(); ++i) {
+        const SparkleHome& home = mSparkles[i];
+        const float delay = static_cast<float>(i) * SPARKLE_STAGGER;
+        // Neighbours sway opposite ways.
+        const float sway = i % 2 == 0 ? SPARKLE_SWAY_DEGREES : -SPARKLE_SWAY_DEGREES;
+        Engine::TweenShortcuts::Scale(home.star, SPARKLE_PULSE_SCALE, SPARKLE_PULSE_SECONDS)
+            .SetDelay(delay)
+            .SetEase(Engine::Ease::InOutSine)
+            .SetLoops(SPARKLE_PULSES, Engine::LoopType::Yoyo);
+        Engine::TweenShortcuts::Rotate(home.star, home.rotation + sway, playSeconds / 4)
+            .SetDelay(delay)
+            .SetEase(Engine::Ease::InOutSine)
+            .SetLoops(4, Engine::LoopType::Yoyo);
+        Engine::TweenShortcuts::MoveAnchored(home.star, home.position + Engine::Vec2{0, SPARKLE_DRIFT}, playSeconds / 2)
+            .SetDelay(delay)
+            .SetEase(Engine::Ease::InOutSine)
+            .SetLoops(2, Engine::LoopType::Yoyo);
+    }
+}
+
+void GameWinView::SettleSparkles() {
+    for (const SparkleHome& home : mSparkles) {
+        Engine::TweenManager::Main().KillTweensOf(home.star);
+        Engine::RectTransform& rect = home.star->Rect();
+        rect.localScale = Engine::Vec3(1, 1, 1);
+        rect.rotation = home.rotation;
+        rect.anchoredPosition = home.position;
+    }
 }
 
 void GameWinView::SkinUpdate() {

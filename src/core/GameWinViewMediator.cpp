@@ -23,6 +23,12 @@ GameWinViewMediator::GameWinViewMediator(GameWinView* view) : WindowMediator(NAM
 void GameWinViewMediator::ConnectView(GameWinView& view) {
     OnTap(view.share, [this] { OnShareClick(); });
     OnTap(view.nextWordBtn, [this] { OnNextWordClick(); });
+    // The card aside and back (the window base says when).
+    OnTap(view.asideBtn, [this] { SetAside(true); });
+    OnTap(view.maskButton, [this] {
+        if (const GameWinView* window = GetView()) SetAside(!window->IsAside());
+    });
+    OnTap(view.showResultBtn, [this] { SetAside(false); });
 }
 
 void GameWinViewMediator::OnShareClick() {
@@ -50,6 +56,10 @@ void GameWinViewMediator::OnNextWordClick() {
     Orvane::EventManager::Send(Brickfold::Scripts::GameEvents::StartNewGame{});
     game.RefreshKeyboard();
     SendNotification(NotiName::REFRESH_GAME_UI_WHEN_RESTART);
+}
+
+void GameWinViewMediator::SetAside(bool aside) {
+    if (GameWinView* window = GetView()) window->SetAside(aside);
 }
 
 }  // namespace Orvane::UI

@@ -6,7 +6,8 @@ namespace Orvane::UI {
 
 class GameWinView;
 
-// The result window's buttons: share and the next game.
+// The result window's buttons: share, the next game, and the card aside
+// and back.
 class GameWinViewMediator : public WindowMediator<GameWinView> {
 public:
     static constexpr const char* NAME = "GameWinViewMediator";
@@ -18,6 +19,9 @@ public:
     // Daily: closes the window and switches to practice. Otherwise closes it
     // and starts the next game.
     void OnNextWordClick();
+
+    // The card aside (true) or back (false).
+    void SetAside(bool aside);
 
 protected:
     void ConnectView(GameWinView& view) override;

@@ -7,6 +7,8 @@
 #include "ScreenFixture.h"
 #include "core/ThemePalette.h"
 #include "engine/Button.h"
+#include "engine/FramePacer.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "tables/I18N.h"
@@ -190,6 +192,129 @@ TEST_F(GameResultViewTest, TheLoseCardTakesTheResultColoursAndMarksOnlyTheUnsolv
     player->SetDarkMode(true);
     lose->SkinUpdate();
     EXPECT_EQ(lose->bg->GetColor(), Orvane::UI::ThemePalette::Color(Orvane::UI::ColorRole::ResultCard, Orvane::UI::ThemeId::Dark));
+}
+
+// The card aside and back by each way, on both windows; the window stays
+// open through it all and its buttons work once the card is back.
+TEST_F(GameResultViewTest, TheCardGoesAsideAndComesBackWhileTheWindowStaysOpen) {
+    using Orvane::UI::GameResultViewBase;
+    auto back = [this] {
+        Engine::Input::Main().PressKey(Engine::Key::Escape);
+        Frame();
+    };
+    // A point on the dimming above the card.
+    auto tapDimming = [this](GameResultViewBase* view) {
+        Engine::Vec2 corners[4];
+        view->bgMask->GetGameObject()->Rect().GetWorldCorners(corners);
+        const float bottom = std::min(corners[0].y, corners[2].y), top = std::max(corners[0].y, corners[2].y);
+        Engine::Input::Main().TapWorld({(corners[0].x + corners[2].x) / 2, top - 0.03f * (top - bottom)});
+        Frame();
+    };
+    struct Way {
+        const char* name;
+        std::function<void(GameResultViewBase*)> aside, bringBack;
+    };
+    const std::vector<Way> ways = {
+        {"buttons", [this](GameResultViewBase* v) { Tap(v->asideBtn); }, [this](GameResultViewBase* v) { Tap(v->showResultBtn); }},
+        {"taps on the dimming", tapDimming, tapDimming},
+        {"the back key", [&](GameResultViewBase*) { back(); }, [&](GameResultViewBase*) { back(); }},
+    };
+    auto check = [&](GameResultViewBase* view) {
+        const Engine::Vec2 home = view->uiRoot->Rect().anchoredPosition;
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            way.aside(view);
+            Step(GameResultViewBase::ASIDE_SECONDS / 2);
+            EXPECT_LT(view->uiRoot->Rect().anchoredPosition.y, home.y) << "the card slides down";
+            Step(GameResultViewBase::ASIDE_SECONDS / 2 + 2 * FRAME);
+            EXPECT_TRUE(view->IsAside());
+            EXPECT_FALSE(view->uiRoot->IsActiveInHierarchy()) << "gone, and it takes no taps";
+            EXPECT_FLOAT_EQ(view->bgMask->GetColor().a, 0.0f) << "the boards are seen undimmed";
+            EXPECT_TRUE(Shown(view->showResultBtn));
+            EXPECT_EQ(view->windowStatus, Orvane::UI::UIWindowBase::WindowStatus::Open);
+
+            way.bringBack(view);
+            Step(GameResultViewBase::ASIDE_SECONDS + 2 * FRAME);
+            EXPECT_FALSE(view->IsAside());
+            EXPECT_TRUE(view->uiRoot->IsActiveInHierarchy());
+            EXPECT_EQ(view->uiRoot->Rect().anchoredPosition, home);
+            EXPECT_FLOAT_EQ(view->bg->GetColor().a, 1.0f);
+            EXPECT_FLOAT_EQ(view->bgMask->GetColor().a, 0.7f);
+            EXPECT_FALSE(Shown(view->showResultBtn));
+        }
+    };
+
+    StartPractice();
+    LoseWithThreeSolved();
+    WaitForWindow();
+    GameLoseView* lose = LoseView();
+    ASSERT_NE(lose, nullptr);
+    const int played = player->GetTotalPlayedRound();
+    check(lose);
+    EXPECT_EQ(LoseView(), lose);
+    EXPECT_EQ(player->GetTotalPlayedRound(), played) << "nothing counted";
+    EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_game_lose.mp3"), 1u);
+
+    ASSERT_TRUE(Tap(lose->nextWordBtn));
+    Step(1.0);
+    GameWinView* win = WinView();
+    ASSERT_NE(win, nullptr);
+    check(win);
+    EXPECT_EQ(notifications->Count("play.sound", "Assets/Game/GameRes/Audios/snd_game_win.mp3"), 1u);
+    ASSERT_TRUE(Tap(win->nextWordBtn));
+    EXPECT_EQ(WinView(), nullptr);
+    EXPECT_EQ(Game().GetGameState(), GameState::Running);
+
+    // Reopened after being left aside, the card is in place again; while it
+    // comes in it does not go aside.
+    SolveAllAfter(0);
+    Step(1.0 + FRAME);
+    ASSERT_EQ(WinView(), win);
+    win->SetAside(true);
+    EXPECT_FALSE(win->IsAside()) << "not while the window comes in";
+    Step(1.0);
+    win->SetAside(true);
+    Step(1.0);
+    ASSERT_TRUE(win->IsAside());
+    ui->CloseUIWindow(win, false);
+    StartPractice();
+    SolveAllAfter(0);
+    WaitForWindow();
+    EXPECT_FALSE(win->IsAside());
+    EXPECT_TRUE(win->uiRoot->IsActiveInHierarchy());
+    EXPECT_FALSE(Shown(win->showResultBtn));
+}
+
+TEST_F(GameResultViewTest, TheStarsOfAnAllSolvedResultTwinkleThenSettleAndTheScreenStopsDrawing) {
+    StartPractice();
+    SolveAllAfter(0);
+    Step(1.0 + FRAME);
+    GameWinView* win = WinView();
+    ASSERT_NE(win, nullptr);
+    ASSERT_GT(win->vfx->GetChildCount(), 1u);
+    Engine::GameObject* star = win->vfx->GetChild(1);
+    const float rotation = star->Rect().rotation;  // the window is still coming in
+    float largest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        largest = std::max(largest, star->Rect().localScale.x);
+    }
+    EXPECT_GT(largest, 1.2f) << "the star twinkles";
+    Step(GameWinView::SparkleSeconds(win->vfx->GetChildCount()));
+    EXPECT_EQ(Engine::TweenManager::Main().ActiveCount(), 0u);
+    EXPECT_FALSE(Engine::FramePacer::IsAnimating()) << "a settled window draws no frames";
+    EXPECT_FLOAT_EQ(star->Rect().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(star->Rect().rotation, rotation);
+
+    // With reduced motion the stars hold still from the start.
+    ASSERT_TRUE(Tap(win->nextWordBtn));
+    player->SetReduceMotion(true);
+    SolveAllAfter(0);
+    WaitForWindow();
+    ASSERT_EQ(WinView(), win);
+    EXPECT_TRUE(win->vfx->IsActiveInHierarchy());
+    EXPECT_FALSE(Engine::TweenManager::Main().IsTweening(star));
+    EXPECT_FLOAT_EQ(win->uiRoot->Rect().localScale.x, 1.0f);
 }
 
 TEST_F(GameResultViewTest, ReviveWithNoAdReadySaysSoAndLeavesTheLoseWindowOpen) {

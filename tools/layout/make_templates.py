@@ -33,6 +33,8 @@ Paths a script can address (window name, then object names):
   GameWinView/uiRoot/leftTopImage/leftTopText,
   GameWinView/uiRoot/leftTopImage/leftTopNumText, GameWinView/uiRoot/guessInfoBg/guessInfo,
   GameWinView/uiRoot/share, GameWinView/uiRoot/nextWordBtn/nextWordBtnText,
+  GameWinView/uiRoot/asideBtn, GameWinView/bgMask, GameWinView/showResultBtn (and
+      the same three of GameLoseView),
   GameLoseView/uiRoot/heading, GameLoseView/uiRoot/reviveBtn, GameLoseView/uiRoot/nextWordBtn,
   GameLoseView/uiRoot/leftTopImage/leftTopNumText, GameLoseView/uiRoot/leftTopImage/leftTopMark,
   SettingViewUI/uiRoot/soundToggle (musicToggle, themeToggle, blindModeToggle,
@@ -579,6 +581,19 @@ WIN_HEIGHT = 840
 BUTTONS_BOTTOM = 48
 
 
+def aside_button():
+    # A small round button at the card's top right corner that puts the
+    # card aside, so that the boards behind it can be seen.
+    return node("asideBtn", rect((1, 1), (0.5, 0.5), (-56, -66), (80, 80)), [image(sprite="tex_count_badge"), button()],
+                [node("icon", rect(pos=(0, 2), size=(80, 80)), [text("▾", 54, WHITE, bold=True)])])
+
+
+def show_result_button():
+    # Shown while the card is aside, over the keyboard that a finished game
+    # no longer needs; it brings the card back.
+    return card_button("showResultBtn", 0, 150, 480, GREEN_BUTTON, "label", "Show result", 46, 124)
+
+
 def game_win_view():
     content = [
         node("bg", stretch(), [image(RESULT_BG, sprite="tex_dialog_bg", sliced=True)]),
@@ -590,8 +605,9 @@ def game_win_view():
              [node("guessInfo", stretch(), [text("", 42, GUESS_INFO, bold=True)])]),
         card_button("share", -220, BUTTONS_BOTTOM, 400, YELLOW_BUTTON, "label", "Share"),
         card_button("nextWordBtn", 220, BUTTONS_BOTTOM, 400, GREEN_BUTTON, "nextWordBtnText", "Next Word"),
+        aside_button(),
     ]
-    return window("prefab_game_win_view", "Orvane.UI.GameWinView", (CARD_WIDTH, WIN_HEIGHT), content)
+    return window("prefab_game_win_view", "Orvane.UI.GameWinView", (CARD_WIDTH, WIN_HEIGHT), content, aside=True)
 
 
 LOSE_PLATE_HEIGHT = 150
@@ -608,8 +624,9 @@ def game_lose_view():
         card_button("reviveBtn", 0, BUTTONS_BOTTOM + 104 + 24, 560, GREEN_BUTTON, "label", "Revive", 50, 136),
         # Giving up is the quieter choice: a white button.
         card_button("nextWordBtn", 0, BUTTONS_BOTTOM, 560, WHITE, "label", "Give Up", 40, 104, GIVE_UP_TEXT),
+        aside_button(),
     ]
-    return window("prefab_game_lose_view", "Orvane.UI.GameLoseView", (CARD_WIDTH, LOSE_HEIGHT), content)
+    return window("prefab_game_lose_view", "Orvane.UI.GameLoseView", (CARD_WIDTH, LOSE_HEIGHT), content, aside=True)
 
 
 # ------------------------------------------------------- settings and dialogs
@@ -934,11 +951,14 @@ def house_ad_view():
                 ])
 
 
-def window(name, key, size, content):
-    return node(name, stretch(), [{"type": key, "uiType": "PopUp", "bgMask": "bgMask", "uiRoot": "uiRoot"}], [
-        node("bgMask", stretch(), [image([0, 0, 0, 0.7])]),
-        node("uiRoot", rect(size=size), None, content),
-    ])
+def window(name, key, size, content, aside=False):
+    # A result window's card can be put aside: a tap on the dimming does it,
+    # and the button beside the card brings it back.
+    mask = [image([0, 0, 0, 0.7])] + ([button()] if aside else [])
+    children = [node("bgMask", stretch(), mask), node("uiRoot", rect(size=size), None, content)]
+    if aside:
+        children.append(show_result_button())
+    return node(name, stretch(), [{"type": key, "uiType": "PopUp", "bgMask": "bgMask", "uiRoot": "uiRoot"}], children)
 
 
 def dump(tree, depth=0):
