@@ -29,6 +29,7 @@
 #include "player/UserProxy.h"
 #include "services/DesktopAnalytics.h"
 #include "startup/AnalyticsLineMatch.h"
+#include "startup/ContrastCheck.h"
 #include "startup/GMCommand.h"
 #include "startup/GameEntry.h"
 #include "startup/ScenarioDump.h"
@@ -233,6 +234,10 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
         case Kind::Screenshot: return RunScreenshot(command);
         case Kind::ExpectPixel: return RunExpectPixel(command);
         case Kind::ExpectSeamless: return RunExpectSeamless(command);
+        case Kind::ExpectContrast: return RunExpectContrast(command);
+        case Kind::ContrastException:
+            mContrastExceptions.push_back({command.path, command.seconds});
+            return true;
         case Kind::ExpectVisible:
         case Kind::ExpectHidden:
         case Kind::ExpectText:
@@ -463,6 +468,38 @@ bool ScenarioRunner::RunExpectSeamless(const ScenarioCommand& command) {
                 "expected " + command.path + " seamless at " + size + ", found " + seam->Describe() +
                     " in its box " + std::to_string(area.left) + "," + std::to_string(area.top) + " to " +
                     std::to_string(area.right) + "," + std::to_string(area.bottom));
+}
+
+// Every text below the element, measured against what is drawn behind it
+// (ContrastCheck); every reading goes to the debug log. Fails naming each
+// text below its needed ratio that no known exception covers.
+bool ScenarioRunner::RunExpectContrast(const ScenarioCommand& command) {
+    const Lookup lookup = Find(command.path);
+    if (lookup.object == nullptr) return Missing(command, lookup);
+    std::string error;
+    const std::vector<ContrastCheck::Reading> readings = ContrastCheck::Measure(*lookup.object, command.path, &error);
+    if (!error.empty()) return Fail(command, BAD_SCRIPT, "cannot draw the screen: " + error);
+    auto ends = [](const std::string& path, const std::string& name) {
+        return path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                                path[path.size() - name.size() - 1] == '/');
+    };
+    auto excused = [&](const ContrastCheck::Reading& reading) {
+        return std::any_of(mContrastExceptions.begin(), mContrastExceptions.end(), [&](const ContrastException& known) {
+            return ends(reading.path, known.name) && std::fabs(reading.ratio - known.ratio) <= 0.1;
+        });
+    };
+    std::string failures;
+    for (const ContrastCheck::Reading& reading : readings) {
+        std::ostringstream line;
+        line.precision(3);
+        line << reading.path << " " << Quote(reading.text) << " " << reading.ratio << ":1 (needs " << reading.needed
+             << ":1), " << FormatColor(reading.color, false) << " on " << FormatColor(reading.behind, false);
+        Orvane::OrvaneLog::Log("contrast ", line.str());
+        if (reading.ratio < reading.needed && !excused(reading)) failures += "\n  " + line.str();
+    }
+    if (readings.empty()) return Fail(command, EXPECTATION_FAILED, "expected texts below " + command.path + ", found none drawn");
+    if (failures.empty()) return true;
+    return Fail(command, EXPECTATION_FAILED, "expected " + command.path + " contrast, found too little:" + failures);
 }
 
 // The colour drawn inside an element, read from a picture of the whole

@@ -98,6 +98,7 @@ private:
     bool RunScreenshot(const ScenarioCommand& command);
     bool RunExpectPixel(const ScenarioCommand& command);
     bool RunExpectSeamless(const ScenarioCommand& command);
+    bool RunExpectContrast(const ScenarioCommand& command);
 
     std::string mScriptName;
     std::ostream& mOut;
@@ -111,6 +112,13 @@ private:
     bool mQuit = false;
     // Lines of the analytics file that expect-analytics has checked.
     size_t mAnalyticsLinesChecked = 0;
+    // Known low contrast ratios: texts whose path ends in the name may
+    // measure the ratio (within a tenth) and still pass.
+    struct ContrastException {
+        std::string name;
+        double ratio = 0;
+    };
+    std::vector<ContrastException> mContrastExceptions;
 };
 
 }  // namespace Brickfold::Scripts

@@ -99,6 +99,7 @@ public:
         else if (name == "expect-analytics") ParseExpectAnalytics();
         else if (name == "expect-record") ParseExpectRecord();
         else if (name == "note-record") Set(Kind::NoteRecord).path = Word("the record's field");
+        else if (name == "contrast-exception") ParseContrastException();
         else if (name == "dump") ParseDump();
         else if (name == "screenshot") ParseScreenshot();
         else throw LineError{"unknown command \"" + name + "\""};
@@ -246,7 +247,7 @@ private:
 
     void ParseExpect() {
         mCommand.path = Word("the element's path");
-        const std::string what = Word("what to expect (visible, hidden, text, color, sprite, pixel, seamless)");
+        const std::string what = Word("what to expect (visible, hidden, text, color, sprite, pixel, seamless, contrast)");
         if (what == "visible") Set(Kind::ExpectVisible);
         else if (what == "hidden") Set(Kind::ExpectHidden);
         else if (what == "text") Set(Kind::ExpectText).text = Quoted("the text");
@@ -258,10 +259,20 @@ private:
         } else if (what == "seamless") {
             Set(Kind::ExpectSeamless);
             ParseSize();
+        } else if (what == "contrast") {
+            Set(Kind::ExpectContrast);
         } else {
             throw LineError{"unknown expectation \"" + what +
-                            "\" (visible, hidden, text, color, sprite, pixel, seamless)"};
+                            "\" (visible, hidden, text, color, sprite, pixel, seamless, contrast)"};
         }
+    }
+
+    void ParseContrastException() {
+        Set(Kind::ContrastException).path = Word("the end of the texts' path");
+        const std::string text = Word("the known ratio");
+        const std::optional<double> ratio = ToNumber(text);
+        if (!ratio || *ratio < 1 || *ratio > 21) throw LineError{"a contrast ratio is from 1 to 21, found " + text};
+        mCommand.seconds = *ratio;
     }
 
     void ParseScreenshot() {

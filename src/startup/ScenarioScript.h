@@ -33,6 +33,8 @@ struct ScenarioCommand {
         ExpectSprite,   // expect PATH sprite NAME
         ExpectPixel,    // expect PATH pixel R,G,B[,A]: the colour drawn inside the element, beside its centre
         ExpectSeamless, // expect PATH seamless [WxH]: no seam line crosses the element's picture
+        ExpectContrast, // expect PATH contrast: every text below the element readable against what is behind it
+        ContrastException,  // contrast-exception NAME RATIO: a known low ratio of the texts whose path ends in NAME
         ExpectLog,      // expect-log "..."
         ExpectAnalytics,     // expect-analytics SERVICE EVENT [NAME=VALUE ...]: the next analytics line
         ExpectAnalyticsEnd,  // expect-analytics end: no analytics line after those checked
@@ -45,9 +47,9 @@ struct ScenarioCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;         // 1-based line of the script
-    std::string path;     // tap, drag, expect, dump; the record's field
+    std::string path;     // tap, drag, expect, dump; the record's field; a contrast exception's NAME
     std::string text;     // type's word, text, sprite, log fragment, gm command, record value
-    double seconds = 0;   // wait; now (Unix seconds); drag (how long the moves take)
+    double seconds = 0;   // wait; now (Unix seconds); drag (how long the moves take); a contrast exception's ratio
     int64_t count = 0;    // frames; gm argument
     Engine::Key key = Engine::Key::Count;
     Engine::Vec2 offset;  // drag: how far, in layout units (x to the right, y upwards)

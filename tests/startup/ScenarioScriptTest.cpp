@@ -63,6 +63,8 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
         {"expect CoreGameView/dailyBtn seamless", Kind::ExpectSeamless, "CoreGameView/dailyBtn", ""},
         {"expect CoreGameView/leftTop/row0/square0 pixel 0.5,0.66,0.36", Kind::ExpectPixel,
          "CoreGameView/leftTop/row0/square0", ""},
+        {"expect GameWinView contrast", Kind::ExpectContrast, "GameWinView", ""},
+        {"contrast-exception dailyBtnText 1.97", Kind::ContrastException, "dailyBtnText", ""},
     };
     for (const Case& c : cases) {
         const ScenarioCommand command = ParseOne(c.line);
@@ -85,6 +87,7 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
     using Parameters = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(ParseOne("expect-analytics firebase X realWord=A,B eq=a=b userID=*").parameters,
               (Parameters{{"realWord", "A,B"}, {"eq", "a=b"}, {"userID", "*"}}));
+    EXPECT_DOUBLE_EQ(ParseOne("contrast-exception letter 2.74").seconds, 2.74);
 
     const ScenarioCommand rgb = ParseOne("expect X/y color 0.5,0.25,1");
     EXPECT_EQ(rgb.kind, Kind::ExpectColor);
@@ -148,6 +151,10 @@ TEST(ScenarioScriptTest, MalformedLinesNameTheirLine) {
         {"screenshot a.png 9000x800", "WIDTHxHEIGHT"},
         {"screenshot a.png 450x800 again", "unexpected \"again\""},
         {"expect X seamless -450x800", "WIDTHxHEIGHT"},
+        {"expect X contrast 4.5", "unexpected \"4.5\""},
+        {"contrast-exception letter", "missing the known ratio"},
+        {"contrast-exception letter 0.5", "from 1 to 21"},
+        {"contrast-exception letter high", "from 1 to 21"},
         {"expect-log nothing", "in double quotes"},
         {"expect-analytics", "missing the service"},
         {"expect-analytics firebase", "missing the event's name"},
