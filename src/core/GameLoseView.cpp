@@ -7,8 +7,10 @@
 #include "content/BrickfoldConst.h"
 #include "core/GameLoseViewMediator.h"
 #include "core/GameManager.h"
+#include "core/ThemePaint.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "services/GameLogManager.h"
 
 namespace Orvane::UI {
@@ -16,6 +18,7 @@ namespace Orvane::UI {
 GameLoseView::GameLoseView() {
     OfferAside();
     BindElement(reviveBtn, "uiRoot/reviveBtn");
+    BindElement(hint, "uiRoot/hint");
     for (size_t i = 0; i < unsolvedMarks.size(); ++i)
         BindElement(unsolvedMarks[i], std::string("uiRoot/") + BOARD_NAMES[i] + "Image/" + BOARD_NAMES[i] + "Mark");
 }
@@ -27,6 +30,11 @@ void GameLoseView::OnOpen() {
                      std::string(Brickfold::BrickfoldConst::Res::SND_GAME_LOSE));
     ShowBoardResults();
     ShowUnsolvedMarks();
+}
+
+void GameLoseView::SkinUpdate() {
+    GameResultViewBase::SkinUpdate();
+    ThemePaint::Color(hint, ColorRole::ResultHint);
 }
 
 void GameLoseView::ShowUnsolvedMarks() {

@@ -7,6 +7,7 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Text;
 }  // namespace Engine
 
 namespace Orvane::UI {
@@ -25,8 +26,13 @@ public:
     // Declares the elements.
     GameLoseView();
 
+    // The line above the buttons ("uiRoot/hint").
+    Engine::Text* hint = nullptr;
+
     // Plays the lose sound and fills the plates, guess counts and marks.
     void OnOpen() override;
+    // Also the hint in the theme's colour.
+    void SkinUpdate() override;
 
 private:
     void ShowUnsolvedMarks();

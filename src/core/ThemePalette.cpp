@@ -98,6 +98,8 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::ResultGuessInfo, ByShade(Color{0.6f, 0.87f, 1.0f}, Color{0.36f, 0.44f, 0.28f})},
     {ColorRole::SolvedPlateWithoutSprite, Same(ConstDefine::IN_WORD_RIGHT_POS)},
     {ColorRole::UnsolvedPlateWithoutSprite, Same(Color{0.85f, 0.33f, 0.31f})},
+    // Dark on the bright light card, white on the dark one.
+    {ColorRole::ResultHint, ByShade(Color{0.06f, 0.08f, 0.1f}, WHITE)},
 
     {ColorRole::DialogCard, ByShade(WHITE, Color{0.16f, 0.16f, 0.19f})},
     {ColorRole::DialogTitle, ByShade(Color{0.13f, 0.13f, 0.15f}, Color{0.95f, 0.95f, 0.97f})},

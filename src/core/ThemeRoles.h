@@ -48,6 +48,7 @@ enum class ColorRole {
     ResultGuessInfo,
     SolvedPlateWithoutSprite,
     UnsolvedPlateWithoutSprite,
+    ResultHint,  // the lose window's line over the card
     // The settings, guide, exit and rating dialogs.
     DialogCard,
     DialogTitle,

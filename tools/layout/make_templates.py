@@ -105,6 +105,12 @@ BIAS_BAR = [0.19, 0.92, 0.9, 1]         # the band sprite is see-through
 GUESS_INFO = [0.6, 0.87, 1, 1]
 # Text on the yellow and green buttons keeps its edge on the bright colour.
 BUTTON_TEXT_EDGE = [0, 0, 0, 0.22]
+# Dark ink for text on the bright buttons, plates and ribbons, where white
+# would not stand out enough (at least 4.5:1, 3:1 for large bold text).
+DARK_INK = [0.06, 0.08, 0.1, 1]
+# The count badges: a solid dark disc, on which the white figure stands out
+# whatever the plate.
+BADGE_DISC = [0.12, 0.14, 0.18, 1]
 
 # The game screen's measures.
 TOP_MARGIN = 40            # status bar
@@ -520,14 +526,14 @@ def count_badge(board_name, centred=False):
         r, size = rect(size=(96, 96)), 56
     else:
         r, size = rect((1, 0), (1, 0), (-16, 18), (60, 60)), 34
-    return node(board_name + "NumText", r, [picture("tex_count_badge"), text("", size, WHITE, bold=True)])
+    return node(board_name + "NumText", r, [picture("tex_toggle_knob", BADGE_DISC), text("", size, WHITE, bold=True)])
 
 
 def plate(board_name, x, y, with_word, height=PLATE_SIZE[1]):
     children = []
     if with_word:
         children.append(node(board_name + "Text", rect(pos=(0, 8), size=(PLATE_SIZE[0] - 40, 100)),
-                             [text("", 66, WHITE, bold=True)]))
+                             [text("", 66, DARK_INK, bold=True)]))
     else:
         children.append(node(board_name + "Mark", rect(pos=(0, 4), size=(96, 96)),
                              [text("?", 64, WHITE, bold=True)], active=False))
@@ -547,11 +553,10 @@ def plates(top, with_word, height=PLATE_SIZE[1]):
 
 def card_button(name, x, bottom, width, color, label_name, label, font_size=42, height=BUTTON_HEIGHT,
                 label_color=None):
-    # The label rides on the button's face, above its lip: white with a soft
-    # edge on a coloured button, or the given colour on a white one.
+    # The label rides on the button's face, above its lip: dark ink on a
+    # coloured button, or the given colour on a white one.
     label_rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 4], "sizeDelta": [-24, 0]}
-    label_text = (text(label, font_size, label_color, bold=True) if label_color
-                  else text(label, font_size, WHITE, bold=True, outline=(BUTTON_TEXT_EDGE, 2)))
+    label_text = text(label, font_size, label_color or DARK_INK, bold=True)
     return node(name, rect((0.5, 0), (0.5, 0), (x, bottom), (width, height)),
                 [image(color, sprite="tex_dialog_btn", sliced=True), button()],
                 [node(label_name, label_rect, [label_text])])
@@ -565,13 +570,13 @@ def sparks():
                  for i, (x, y, s, r) in enumerate(stars)], active=False)
 
 
-def title_ribbon(y, title_name, title_text="", sprite="tex_title_ribbon_l"):
+def title_ribbon(y, title_name, title_text="", sprite="tex_title_ribbon_l", color=WHITE):
     # The ribbon's band is the upper part of its sprite: the title sits on
     # the band, 11 pixels above the sprite's middle. The ribbon hangs over
     # the card's top edge.
+    outline = ([0, 0, 0, 0.18], 2) if color == WHITE else None
     return [node("titleBg", from_top(y, (780, 150)), [picture(sprite, sliced=True)]),
-            node(title_name, from_top(y - 11, (640, 110)),
-                 [text(title_text, 72, WHITE, bold=True, outline=([0, 0, 0, 0.18], 2))])]
+            node(title_name, from_top(y - 11, (640, 110)), [text(title_text, 72, color, bold=True, outline=outline)])]
 
 
 # Measures of the result window, from the card's top edge.
@@ -584,8 +589,9 @@ BUTTONS_BOTTOM = 48
 def aside_button():
     # A small round button at the card's top right corner that puts the
     # card aside, so that the boards behind it can be seen.
-    return node("asideBtn", rect((1, 1), (0.5, 0.5), (-56, -66), (80, 80)), [image(sprite="tex_count_badge"), button()],
-                [node("icon", rect(pos=(0, 2), size=(80, 80)), [text("▾", 54, WHITE, bold=True)])])
+    return node("asideBtn", rect((1, 1), (0.5, 0.5), (-56, -66), (80, 80)),
+                [image(GREEN_BUTTON, sprite="tex_toggle_knob"), button()],
+                [node("icon", rect(pos=(0, 2), size=(80, 80)), [text("▾", 54, DARK_INK, bold=True)])])
 
 
 def show_result_button():
@@ -600,9 +606,9 @@ def game_win_view():
         # A soft band of light across the card, rising to the right; the
         # window tints it by theme.
         node("biasBar", stretch(), [image(BIAS_BAR, raycast=False, sprite="tex_bias_band")]),
-    ] + title_ribbon(0, "title") + [sparks()] + plates(WIN_PLATES_TOP, True) + [
+    ] + title_ribbon(0, "title", color=DARK_INK) + [sparks()] + plates(WIN_PLATES_TOP, True) + [
         node("guessInfoBg", from_top(WIN_INFO_Y, (820, 104)), [picture("tex_win_info_bg_l", sliced=True)],
-             [node("guessInfo", stretch(), [text("", 42, GUESS_INFO, bold=True)])]),
+             [node("guessInfo", stretch(), [text("", 56, GUESS_INFO, bold=True)])]),
         card_button("share", -220, BUTTONS_BOTTOM, 400, YELLOW_BUTTON, "label", "Share"),
         card_button("nextWordBtn", 220, BUTTONS_BOTTOM, 400, GREEN_BUTTON, "nextWordBtnText", "Next Word"),
         aside_button(),
@@ -704,8 +710,8 @@ def hard_mode_help(row_index):
     centre_y = SETTING_ROW_TOP + row_index * SETTING_ROW_PITCH + SETTING_ROW_PITCH / 2
     help_x = -SETTING_WIDTH / 2 + SETTING_LABEL_X + 290
     help_button = node("hardModeHelp", from_top(centre_y, (64, 64), help_x), [button()],
-                       [node("badge", stretch(), [image(sprite="tex_count_badge")],
-                             [node("mark", stretch(), [text("?", 38, WHITE, bold=True)])])])
+                       [node("badge", stretch(), [image(GREEN_BUTTON, sprite="tex_toggle_knob")],
+                             [node("mark", stretch(), [text("?", 38, DARK_INK, bold=True)])])])
     bubble = node("hardModeBubble", from_top(centre_y - 150, (760, 170)),
                   [image([0.15, 0.15, 0.17, 0.94], raycast=False, sprite="tex_dialog_bg", sliced=True)],
                   [node("bubbleText", stretch(30),
@@ -764,7 +770,7 @@ def guide_example(index, word, states, caption):
         x = (i - 2) * (GUIDE_TILE + 12)
         tiles.append(node("tile%d" % i, rect(pos=(x, 0), size=(GUIDE_TILE, GUIDE_TILE)), None, [
             node(tile_name, stretch(), [picture(sprite, sliced=True)]),
-            node("letter", stretch(), [text(letter, 56, WHITE, bold=True)]),
+            node("letter", stretch(), [text(letter, 56, DARK_INK, bold=True)]),
         ]))
     row_ = node("tiles", from_top(GUIDE_TILE / 2, (5 * GUIDE_TILE + 48, GUIDE_TILE)), None, tiles)
     caption_ = node("caption", from_top(GUIDE_TILE + 60, (GUIDE_WIDTH - 120, 90)), [text(caption, 36, DIALOG_TEXT)])
@@ -785,7 +791,7 @@ def game_guide():
     title_band = node("titleBg", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                   "sizeDelta": [0, GUIDE_TITLE_HEIGHT]},
                       [image([0.26, 0.53, 0.93, 1], raycast=False, sprite="tex_dialog_bg", sliced=True)],
-                      [node("title", stretch(), [text("How to Play", 62, WHITE, bold=True)])])
+                      [node("title", stretch(), [text("How to Play", 62, DARK_INK, bold=True)])])
     ok = card_button("okBtn", 0, (GUIDE_BOTTOM_HEIGHT - BUTTON_HEIGHT) / 2, 520, GREEN_BUTTON, "label", "OK", 48)
     bottom_band = node("bottomBg", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                     "sizeDelta": [0, GUIDE_BOTTOM_HEIGHT]},
@@ -852,7 +858,7 @@ def stats_bar(guesses, y):
         node("label", rect(pos=(STATS_BAR_LEFT - 30, 0), size=(40, 60)),
              [text(str(guesses), 40, STATS_TEXT, bold=True)]),
         node("bar", bar_rect, [image(WHITE, raycast=False, sprite="tex_stat_bar_grey", sliced=True)],
-             [node("count", count_rect, [text("0", 34, WHITE, bold=True, alignment="MiddleRight")])]),
+             [node("count", count_rect, [text("0", 34, DARK_INK, bold=True, alignment="MiddleRight")])]),
     ])
 
 
