@@ -306,15 +306,28 @@ TEST_F(GameResultViewTest, TheStarsOfAnAllSolvedResultTwinkleThenSettleAndTheScr
     EXPECT_FLOAT_EQ(star->Rect().localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(star->Rect().rotation, rotation);
 
-    // With reduced motion the stars hold still from the start.
+    // With reduced motion the window fades in without zooming and the
+    // stars hold still.
     ASSERT_TRUE(Tap(win->nextWordBtn));
     player->SetReduceMotion(true);
     SolveAllAfter(0);
-    WaitForWindow();
+    Step(1.0 + 3 * FRAME);
     ASSERT_EQ(WinView(), win);
+    EXPECT_FLOAT_EQ(win->uiRoot->Rect().localScale.x, 1.0f);
+    EXPECT_LT(win->bg->GetColor().a, 1.0f) << "still fading in";
+    Step(1.0);
     EXPECT_TRUE(win->vfx->IsActiveInHierarchy());
     EXPECT_FALSE(Engine::TweenManager::Main().IsTweening(star));
-    EXPECT_FLOAT_EQ(win->uiRoot->Rect().localScale.x, 1.0f);
+
+    // Aside, the card only fades.
+    const Engine::Vec2 home = win->uiRoot->Rect().anchoredPosition;
+    win->SetAside(true);
+    Step(Orvane::UI::GameResultViewBase::ASIDE_SECONDS / 2);
+    EXPECT_EQ(win->uiRoot->Rect().anchoredPosition, home);
+    EXPECT_LT(win->bg->GetColor().a, 1.0f);
+    Step(Orvane::UI::GameResultViewBase::ASIDE_SECONDS);
+    EXPECT_TRUE(win->IsAside());
+    EXPECT_FALSE(win->uiRoot->IsActiveInHierarchy());
 }
 
 TEST_F(GameResultViewTest, ReviveWithNoAdReadySaysSoAndLeavesTheLoseWindowOpen) {
