@@ -11,7 +11,8 @@
 #include "app/NotiName.h"
 #include "content/BrickfoldConst.h"
 #include "core/GameManager.h"
-#include "engine/GameObject.h"
+#include "core/ThemePaint.h"
+#include "core/ThemeRoles.h"
 #include "events/EventActivityManager.h"
 #include "services/GameLogManager.h"
 
@@ -19,8 +20,14 @@ namespace Orvane::UI {
 
 EventGameLoseView::EventGameLoseView() : GameResultViewBase("uiRoot/backLevelBtn") {
     BindElement(reviveBtn, "uiRoot/reviveBtn");
+    BindElement(hint, "uiRoot/hint");
     for (size_t i = 0; i < 4; ++i)
         BindElement(unsolvedMarks[i], std::string("uiRoot/") + BOARD_NAMES[i] + "Image/" + BOARD_NAMES[i] + "Mark");
+}
+
+void EventGameLoseView::SkinUpdate() {
+    GameResultViewBase::SkinUpdate();
+    ThemePaint::Color(hint, ColorRole::ResultHint);
 }
 
 void EventGameLoseView::OnOpen() {
