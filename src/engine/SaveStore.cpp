@@ -25,6 +25,9 @@ struct FileState {
     // The file on disk is known to hold a JSON object, so it may become the
     // previous version at the next write.
     bool mainIsGood = false;
+    // The file on disk holds data as it is: read from it or written from
+    // it, and no write has failed since.
+    bool diskHoldsData = false;
     // Successful writes since the store was opened.
     int writes = 0;
 };
@@ -116,7 +119,7 @@ void SetAside(const fs::path& path, const std::string& problem, SaveStore::Troub
 
 FileState LoadFile(const FilePaths& paths, SaveStore::Troubles& troubles) {
     ReadResult main = ReadObject(paths.main);
-    if (main.status == ReadStatus::Good) return {std::move(main.data), true};
+    if (main.status == ReadStatus::Good) return {std::move(main.data), true, true};
     if (main.status == ReadStatus::Bad) SetAside(paths.main, main.problem, troubles);
 
     ReadResult previous = ReadObject(paths.previous);
@@ -150,11 +153,21 @@ bool WriteThrough(StoreState& state, std::string_view file, FileState& entry) {
     if (!AtomicFile::Replace(paths.main, paths.temp, text, previous, error)) {
         OrvaneLog::LogError("SaveStore: write failed, ", error);
         ++state.troubles.failedWrites;
+        entry.diskHoldsData = false;
         return false;
     }
     entry.mainIsGood = true;
+    entry.diskHoldsData = true;
     ++entry.writes;
     return true;
+}
+
+// Whether storing value under key would leave a file that the disk already
+// holds unchanged, so that there is nothing to write.
+bool AlreadyOnDisk(const FileState& entry, const std::string& key, const json& value) {
+    if (!entry.diskHoldsData) return false;
+    const auto found = entry.data.find(key);
+    return found != entry.data.end() && *found == value;
 }
 
 void LogRefused(const StoreState& state, std::string_view file) {
@@ -275,7 +288,9 @@ bool SaveStore::Set(std::string_view file, std::string_view key, json value) {
         LogRefused(state, file);
         return false;
     }
-    entry->data[std::string(key)] = std::move(value);
+    std::string name(key);
+    if (AlreadyOnDisk(*entry, name, value)) return true;
+    entry->data[std::move(name)] = std::move(value);
     return WriteThrough(state, file, *entry);
 }
 
@@ -306,6 +321,9 @@ bool SaveStore::SetMany(std::string_view file, const json& values) {
         OrvaneLog::LogError("SaveStore: SetMany on ", file, " takes an object of keys, not ", values.type_name());
         return false;
     }
+    bool changes = false;
+    for (const auto& [key, value] : values.items()) changes = changes || !AlreadyOnDisk(*entry, key, value);
+    if (!changes) return true;
     for (const auto& [key, value] : values.items()) entry->data[key] = value;
     return WriteThrough(state, file, *entry);
 }

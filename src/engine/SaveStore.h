@@ -17,7 +17,10 @@ namespace Engine {
 // before they return (the game saves every change immediately, so there is
 // no separate save step). A write is atomic: a temporary file in the same
 // folder is flushed to the disk and renamed over the old file, and the old
-// file is kept as NAME.json.bak, the previous good version.
+// file is kept as NAME.json.bak, the previous good version. A Set or
+// SetMany that changes nothing in a file the disk already holds as it is in
+// memory writes nothing, so NAME.json.bak stays the version before the last
+// change.
 //
 // A file that cannot be read or is not a JSON object (empty, cut short,
 // foreign, larger than MAX_FILE_BYTES, nested deeper than MAX_DEPTH, a

@@ -155,22 +155,35 @@ bool EventActivityManager::PopEventStartView() {
 }
 
 bool EventActivityManager::PopEventEndView() {
+    // Every ended event is marked as seen; the marks of events with nothing
+    // else to write go to the disk together, and always before anything
+    // else is written about an event, so the saved order stays mark first.
+    bool marksToWrite = false;
+    const auto writeMarks = [&] {
+        if (marksToWrite) SaveFlags(VIEW_EVENT_END_SAVE_KEY, mIsViewEventEndDict);
+        marksToWrite = false;
+    };
     for (const EventParam& event : mEvents) {
         if (!TimeTool::IsOutEventEnd(event.endTimestamp) || IsViewEventEnd(event.eventName)) continue;
         const std::string name = event.eventName;
         const bool unfinished = GetUnlockCardNumByEventName(name) < static_cast<int>(event.cardGridNums.size());
-        const bool dialog = unfinished && GetEventProgDataNum(name) > 0;
+        const int progress = GetEventProgDataNum(name);
+        const bool dialog = unfinished && progress > 0;
         if (dialog) {
             if (auto* ui = Orvane::UI::UIManager::Instance()) {
                 if (auto* view = ui->OpenUIWindow(Orvane::UI::WindowKeys::EVENT_END_VIEW))
                     view->Refresh({std::string(name)});
             }
         }
-        SetEventViewEnd(name);
-        ClearOutDateEventProgData(name);
-        if (mCurEventParam != nullptr && mCurEventParam->eventName == name) CheckCurEventParam();
+        mIsViewEventEndDict[name] = true;
+        marksToWrite = true;
+        const bool current = mCurEventParam != nullptr && mCurEventParam->eventName == name;
+        if (progress > 0 || current || dialog) writeMarks();
+        ClearOutDateEventProgData(name);  // writes nothing when the event has no progress
+        if (current) CheckCurEventParam();
         if (dialog) return true;
     }
+    writeMarks();
     return false;
 }
 
@@ -193,7 +206,7 @@ std::string EventActivityManager::GetEventEntryIconName() const {
 Engine::SpritePtr EventActivityManager::GetEventEntryIcon() const {
     const std::string name = GetEventEntryIconName();
     if (name.empty()) return nullptr;
-    return Orvane::AssetLoader::LoadSprite(name, Brickfold::BrickfoldConst::Res::ATLAS_GAME);
+    return Orvane::AssetLoader::LoadSprite(name, Brickfold::BrickfoldConst::Res::ATLAS_EVENT_ART);
 }
 
 std::string EventActivityManager::GetEventInfo() const {

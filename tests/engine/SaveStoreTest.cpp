@@ -116,6 +116,30 @@ TEST_F(SaveStoreTest, EachWriteKeepsThePreviousVersion) {
     EXPECT_FALSE(fs::exists(mDir.GetPath() / "GameSaveSetting.json.tmp"));
 }
 
+TEST_F(SaveStoreTest, AnUnchangedValueIsNotWrittenAgainUnlessTheDiskLacksIt) {
+    SaveStore::Set(FILE_NAME, "n", 1);
+    SaveStore::Set(FILE_NAME, "n", 2);
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 2));
+    EXPECT_TRUE(SaveStore::SetMany(FILE_NAME, {{"n", 2}}));
+    EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 2);
+    EXPECT_EQ(json::parse(mDir.Read(PREVIOUS))["n"], 1) << "the previous version stays the one before the change";
+
+    // A failed write leaves the disk behind memory: the same value goes out again.
+    fs::create_directory(mDir.GetPath() / "GameSaveSetting.json.tmp");
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(SaveStore::Set(FILE_NAME, "n", 3));
+    fs::remove(mDir.GetPath() / "GameSaveSetting.json.tmp");
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", 3));
+    EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 3);
+
+    // Read from the previous version, the main file is missing: written out.
+    fs::remove(mDir.GetPath() / MAIN);
+    Reopen();
+    EXPECT_TRUE(SaveStore::Set(FILE_NAME, "n", SaveStore::GetInt(FILE_NAME, "n")));
+    EXPECT_EQ(SaveStore::GetWriteCount(FILE_NAME), 1);
+    EXPECT_TRUE(fs::exists(mDir.GetPath() / MAIN));
+}
+
 TEST_F(SaveStoreTest, SetManyStoresEveryKeyInOneWrite) {
     SaveStore::Set(FILE_NAME, "kept", 1);
     EXPECT_TRUE(SaveStore::SetMany(FILE_NAME, {{"list", json::array({"BRAIN"})}, {"stamp", 1710496800}}));
