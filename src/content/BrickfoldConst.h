@@ -43,6 +43,8 @@ public:
         static constexpr const char* PREFAB_ITEM_EVENT_CARD =
             "Assets/Game/GameRes/Prefabs/UI/prefab_item_event_card.prefab";
         static constexpr const char* ATLAS_EVENTS = "Assets/Game/GameRes/Atlas/atlas_events.spriteatlas";
+        // The events' entry icons and card covers, read on first use.
+        static constexpr const char* ATLAS_EVENT_ART = "Assets/Game/GameRes/Atlas/atlas_event_art.spriteatlas";
         static constexpr const char* PREFAB_LOADING_PAGE = "Assets/Game/GameRes/Prefabs/UI/prefab_loading_page.prefab";
         // The loading page's own small atlas: its first frame needs nothing else decoded.
         static constexpr const char* ATLAS_LOADING = "Assets/Game/GameRes/Atlas/atlas_loading.spriteatlas";

@@ -33,6 +33,7 @@ constexpr const char* ATLAS_GAME = BrickfoldConst::Res::ATLAS_GAME;
 constexpr const char* ATLAS_EVENTS = BrickfoldConst::Res::ATLAS_EVENTS;
 constexpr const char* ATLAS_COMMON_ALL = BrickfoldConst::Res::ATLAS_COMMON_ALL;
 constexpr const char* ATLAS_LOADING = BrickfoldConst::Res::ATLAS_LOADING;
+constexpr const char* ATLAS_EVENT_ART = BrickfoldConst::Res::ATLAS_EVENT_ART;
 
 // Sprites the game's code and windows ask the game atlas for by name.
 const char* const GAME_SPRITES[] = {
@@ -158,7 +159,7 @@ TEST_F(AtlasContentTest, EverySpriteTheScreensNameIsInItsAtlas) {
 }
 
 TEST_F(AtlasContentTest, RectanglesAndBordersFitTheirPagesWithoutSharingPixels) {
-    for (const char* path : {ATLAS_GAME, ATLAS_EVENTS, ATLAS_COMMON_ALL, ATLAS_LOADING}) {
+    for (const char* path : {ATLAS_GAME, ATLAS_EVENTS, ATLAS_COMMON_ALL, ATLAS_LOADING, ATLAS_EVENT_ART}) {
         const auto atlas = LoadAtlas(path);
         ASSERT_NE(atlas, nullptr) << path;
         const Engine::Texture& page = *atlas->GetTexture();

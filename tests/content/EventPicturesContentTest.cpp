@@ -86,7 +86,7 @@ protected:
 
 TEST_F(EventPicturesContentTest, EveryCalendarEventHasThreeDistinctCardsABannerItsEntryIconsAndTheCovers) {
     const auto atlas = Engine::AssetStore::Main().Load<Engine::SpriteAtlas>(
-        Brickfold::BrickfoldConst::Res::ATLAS_GAME, Engine::AssetKind::SpriteAtlas);
+        Brickfold::BrickfoldConst::Res::ATLAS_EVENT_ART, Engine::AssetKind::SpriteAtlas);
     ASSERT_NE(atlas, nullptr);
     for (const char* cover : COVERS) EXPECT_TRUE(atlas->HasSprite(cover)) << cover;
 

@@ -117,7 +117,7 @@ void CardMask::SetMaskBg() {
     auto config = OrvaneGame::CardMapManager::Instance().GetConfigById(mLevel + 1);
     const int difficulty = config ? config->diff : 1;
     const std::string name = "tex_diff_" + std::to_string(difficulty);
-    if (Engine::SpritePtr sprite = AssetLoader::LoadSprite(name, Brickfold::BrickfoldConst::Res::ATLAS_GAME)) {
+    if (Engine::SpritePtr sprite = AssetLoader::LoadSprite(name, Brickfold::BrickfoldConst::Res::ATLAS_EVENT_ART)) {
         maskImage->SetSprite(sprite);
         maskImage->type = Engine::Image::Type::Simple;
         maskImage->color = Engine::Color::White();
