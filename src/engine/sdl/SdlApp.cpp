@@ -100,7 +100,7 @@ struct SdlApp::State {
         const Vec2 output = device.GetOutputSize();
         if (!device.IsSoftware()) changed = {PixelRect{0, 0, output.x, output.y}};
         for (const PixelRect& region : changed) picture->Replay(device, region);
-        window->Present();
+        window->Present(changed);
         lastPicture = std::move(picture);
         return true;
     }

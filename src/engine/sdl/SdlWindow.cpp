@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -182,6 +183,24 @@ Vec2 SdlWindow::PointToPixel(Vec2 point) const {
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(mRenderer->GetSdlRenderer()); }
+
+void SdlWindow::Present(const std::vector<PixelRect>& regions) {
+    if (!mRenderer->IsSoftware() || regions.empty()) return Present();
+    // Copying only the changed rectangles to the screen spares the display
+    // the whole window for a key's small pop.
+    std::vector<SDL_Rect> rects;
+    rects.reserve(regions.size());
+    for (const PixelRect& region : regions) {
+        const int left = static_cast<int>(std::floor(region.x));
+        const int top = static_cast<int>(std::floor(region.y));
+        const int right = static_cast<int>(std::ceil(region.x + region.width));
+        const int bottom = static_cast<int>(std::ceil(region.y + region.height));
+        if (right > left && bottom > top) rects.push_back({left, top, right - left, bottom - top});
+    }
+    if (rects.empty() || SDL_RenderFlush(mRenderer->GetSdlRenderer()) != 0 ||
+        SDL_UpdateWindowSurfaceRects(mWindow, rects.data(), static_cast<int>(rects.size())) != 0)
+        Present();
+}
 
 // The position is the frame's, title bar included: a window is placed by
 // its frame, so a position read from the inside would creep down by the

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/ScreenViewport.h"
 #include "engine/WindowPlacement.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -51,6 +53,10 @@ public:
     Vec2 PointToPixel(Vec2 point) const;
 
     void Present();
+    // Shows only these regions of the picture, in drawable pixels, when the
+    // renderer draws in software straight into the window's surface (the
+    // rest of the window already shows it); other renderers show it whole.
+    void Present(const std::vector<PixelRect>& regions);
 
     // The window's place (its frame's top-left corner) and size (of its
     // inside) on the desktop, in points.
