@@ -35,12 +35,13 @@ private:
     struct FontFile {
         explicit FontFile(const char* path) : assetPath(path) {}
         const char* assetPath;
-        std::filesystem::path file;  // where the bytes came from, or where reading failed
-        std::string bytes;
+        std::filesystem::path file;  // where the font is read from, or where reading failed
         bool failed = false;
     };
 
-    const std::string* Bytes(FontFile& font);
+    // The font's file, or null when it is missing or empty. FreeType reads
+    // from it what each face needs, so the whole file is never held.
+    const std::filesystem::path* File(FontFile& font);
 
     bool mReady = false;
     FontFile mRegular = FontFile(REGULAR_FONT);
