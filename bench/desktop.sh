@@ -21,6 +21,9 @@
 #   TESSARY_BENCH_SESSIONS=5 ...        idle-and-typing sessions of each (default 3)
 #   TESSARY_BENCH_GAME=path ...         measure another build of the game (its
 #                                       assets beside it; bare_sdl from build/release)
+#   TESSARY_BENCH_BEFORE=path ...       also measure an earlier build of the game (its
+#                                       assets beside it), in turn with the others in
+#                                       the same run, for before-and-after figures
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -40,6 +43,9 @@ else
 fi
 assets="$(dirname "$game")/assets"
 bare="$build/bare_sdl"
+before=${TESSARY_BENCH_BEFORE:-}
+programs=(game bare)
+[[ -n "$before" ]] && programs=(before game bare)
 fonts="$assets/Game/GameRes/Fonts"
 
 for tool in Xvfb xdotool; do
@@ -77,7 +83,11 @@ frames_between() { awk -v from="$2" -v to="$3" '/frame drawn at/ {
 
 # The command line of program $1 ("game" or "bare") for data folder $2.
 command_of() {
-  if [[ $1 == game ]]; then echo "$game --data-dir $2"; else echo "$bare $fonts/DejaVuSans.ttf $fonts/DejaVuSans-Bold.ttf"; fi
+  case $1 in
+    game) echo "$game --data-dir $2" ;;
+    before) echo "$before --data-dir $2" ;;
+    *) echo "$bare $fonts/DejaVuSans.ttf $fonts/DejaVuSans-Bold.ttf" ;;
+  esac
 }
 
 # A data folder whose first-start guide is closed.
@@ -89,7 +99,7 @@ printf 'tap GameGuide/okBtn\nwait 0.3\n' >"$work/close-guide.scenario"
 # 1. Start-up, the two programs in turn; each game run in a fresh data folder.
 declare -A first screen
 for i in $(seq "$runs"); do
-  for program in game bare; do
+  for program in "${programs[@]}"; do
     data="$work/start-$program-$i"
     mkdir -p "$data"
     start=$(now_ns)
@@ -123,7 +133,7 @@ type_keys() {  # $1: window; 10 keys a second (a word, then as many Backspaces) 
   done
 }
 for i in $(seq "$sessions"); do
-  for program in game bare; do
+  for program in "${programs[@]}"; do
     data="$work/session-$program-$i"
     cp -r "$prepared" "$data"
     err="$work/session.err"
@@ -180,6 +190,13 @@ printf '  %-34s %6s MiB %6s MiB   %-22s %s\n' "peak RSS" "$game_rss" "$bare_rss"
 printf '  %-34s %8s %% %8s %%   %-22s %s\n' "CPU typing $keys_per_second keys/s" "$game_typing" "$bare_typing" "<= 5 % of a core" "$(check "$game_typing" 5)"
 printf '  %-34s %10s %10s   %-22s %s\n' "frames drawn while idle (${idle_seconds} s)" "$game_idle_frames" "-" "0" "$(check "$game_idle_frames" 0)"
 printf '  %-34s %8s %% %8s %%\n' "CPU idle" "$(med "${idle_cpu[game]}")" "$(med "${idle_cpu[bare]}")"
+if [[ -n "$before" ]]; then
+  printf '  %-34s %7s ms %7s ms %6s MiB %6s %% %4s idle frames\n' "before ($(basename "$(dirname "$before")"))" \
+    "$(med "${first[before]}")" "$(med "${screen[before]}")" "$(med "${peak_mib[before]}")" \
+    "$(med "${typing_cpu[before]}")" "$(med "${idle_frames[before]}")"
+  echo "  before runs (ms): first frame ${first[before]}| game screen ${screen[before]}"
+  echo "  before sessions:  peak RSS MiB ${peak_mib[before]}| typing CPU % ${typing_cpu[before]}"
+fi
 echo "  runs (ms): first frame   Tessary ${first[game]}| bare ${first[bare]}"
 echo "             game screen   Tessary ${screen[game]}| bare ${screen[bare]}"
 echo "  sessions:  peak RSS MiB  Tessary ${peak_mib[game]}| bare ${peak_mib[bare]}"
