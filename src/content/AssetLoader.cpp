@@ -85,6 +85,8 @@ Engine::SpritePtr AssetLoader::LoadLightModeSprite(const std::string& spriteName
     return nullptr;
 }
 
+bool AssetLoader::IsAtlasCached(const std::string& atlasPath) { return ResPool::Contains(atlasPath); }
+
 Engine::SpritePtr AssetLoader::FindInAtlas(const std::string& atlasPath, std::string_view spriteName) {
     std::shared_ptr<Engine::SpriteAtlas> atlas = CachedOrLoadAtlas(atlasPath);
     return atlas ? atlas->GetSprite(spriteName) : nullptr;

@@ -68,6 +68,9 @@ public:
     // null when none has it.
     static Engine::SpritePtr LoadSprite(const std::string& spriteName, const std::string& spriteAtlas = {});
     static Engine::SpritePtr LoadLightModeSprite(const std::string& spriteName, const std::string& spriteAtlas = {});
+    // Whether the atlas has been read already (asking for a sprite of an
+    // atlas that is not reads it).
+    static bool IsAtlasCached(const std::string& atlasPath);
 
     // Makes window templates find their sprites through LoadSprite.
     static void InstallTemplateSpriteResolver();

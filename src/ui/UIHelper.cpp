@@ -78,7 +78,11 @@ void UIHelper::ChangeImages(const std::vector<Engine::Image*>& images) {
         if (image == nullptr || !image->sprite) continue;
         const std::optional<std::string> wanted = GetSkinnedSpriteName(image->sprite->name, mode);
         if (!wanted) continue;
-        Engine::SpritePtr sprite = AssetLoader::LoadSprite(*wanted, Brickfold::BrickfoldConst::Res::ATLAS_GAME);
+        // An event's entry icon comes from the event art, which is read only
+        // once an icon is shown: then the other theme's icon is there too.
+        const char* eventArt = Brickfold::BrickfoldConst::Res::ATLAS_EVENT_ART;
+        const char* atlas = AssetLoader::IsAtlasCached(eventArt) ? eventArt : Brickfold::BrickfoldConst::Res::ATLAS_GAME;
+        Engine::SpritePtr sprite = AssetLoader::LoadSprite(*wanted, atlas);
         if (!sprite) continue;
         image->SetSprite(std::move(sprite));
         if (image->type == Engine::Image::Type::Simple) image->SetNativeSize();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UIFixture.h"
+#include "content/AssetLoader.h"
 #include "engine/Image.h"
 #include "engine/SpriteAtlas.h"
 
@@ -48,6 +49,7 @@ TEST(UIHelperSkinNameTest, ThemeSuffixesAreSwappedByTheRulesOfEachTheme) {
 class UIHelperTest : public UIFixture {
 protected:
     static constexpr const char* ATLAS = "Assets/Game/GameRes/Atlas/atlas_game.spriteatlas";
+    static constexpr const char* EVENT_ART = "Assets/Game/GameRes/Atlas/atlas_event_art.spriteatlas";
 
     void WriteGameAssets() override {
         UIFixture::WriteGameAssets();
@@ -56,6 +58,8 @@ protected:
                            {"tex_gray_block_d", 40, 0, 48, 44},
                            {"tex_gray_block_z", 88, 0, 56, 52},
                            {"tex_key_d", 144, 0, 30, 30}});
+        assets.WriteAtlas(EVENT_ART, 128, 64,
+                          {{"tex_20230102_dragon_entry_l", 0, 0, 56, 56}, {"tex_20230102_dragon_entry_d", 56, 0, 56, 56}});
     }
 
     Engine::Image* MakeImage(const std::string& spriteName, Engine::Image::Type type = Engine::Image::Type::Simple) {
@@ -104,6 +108,18 @@ TEST_F(UIHelperTest, ColourBlindReplacesTheDarkSpriteAndAMissingSpriteLeavesTheI
 
     EXPECT_EQ(block->sprite->name, "tex_gray_block_z");
     EXPECT_EQ(key->sprite->name, "tex_key_d");
+}
+
+TEST_F(UIHelperTest, AnEventEntryIconTakesTheOtherThemesIconFromTheEventArtOnceThatIsRead) {
+    UIHelper::SetSkinModeSource([] { return SkinMode::Dark; });
+    Engine::Image* icon = MakeImage("tex_20230102_dragon_entry_l");
+    UIHelper::ChangeImages({icon});
+    EXPECT_EQ(icon->sprite->name, "tex_20230102_dragon_entry_l") << "no icon shown yet: the event art stays unread";
+    EXPECT_FALSE(Orvane::AssetLoader::IsAtlasCached(EVENT_ART));
+
+    ASSERT_NE(Orvane::AssetLoader::LoadSprite("tex_20230102_dragon_entry_l", EVENT_ART), nullptr);
+    UIHelper::ChangeImages({icon});
+    EXPECT_EQ(icon->sprite->name, "tex_20230102_dragon_entry_d");
 }
 
 TEST_F(UIHelperTest, TemplatePathsComeFromTheStoredConfiguration) {
