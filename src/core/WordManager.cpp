@@ -241,7 +241,7 @@ std::vector<std::string> WordManager::GetPractice4WordList() {
     }
     if (avoidLastGame) LogDistinctLetters(result, totalPlayedRound);
     if (player) {
-        for (const std::string& word : result) player->SetUsedWord(word);
+        player->SetUsedWords(result);
     }
     return result;
 }

@@ -432,10 +432,14 @@ void UserProxy::ClearGuessWinRound(GameMode mode) {
 
 // Word memory.
 
-void UserProxy::SetUsedWord(const std::string& word) {
-    if (word.empty()) return;
+void UserProxy::SetUsedWord(const std::string& word) { SetUsedWords({word}); }
+
+void UserProxy::SetUsedWords(const std::vector<std::string>& words) {
     std::vector<std::string>& used = mUserData.usedWords;
-    used.push_back(word);
+    const size_t before = used.size();
+    for (const std::string& word : words)
+        if (!word.empty()) used.push_back(word);
+    if (used.size() == before) return;
     if (used.size() > MAX_USED_WORDS) used.erase(used.begin(), used.end() - MAX_USED_WORDS);
     SaveUserData();
 }

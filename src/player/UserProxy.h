@@ -205,6 +205,9 @@ public:
     // Appends a word (empty text is ignored), keeps the MAX_USED_WORDS most
     // recent ones and saves.
     void SetUsedWord(const std::string& word);
+    // The same for each word in turn, saved once (a new game's four words
+    // cost one write).
+    void SetUsedWords(const std::vector<std::string>& words);
 
     // One-time log marks. Adding a key already held logs
     // "Add guide log error: <key>" / "Add login log error: <key>" instead.

@@ -144,6 +144,7 @@ TEST_F(UserProxyTest, EveryChangeIsOnDiskAtOnceAndReloads) {
          [](UserProxy& p) { p.SetLastGuessedWords({"BRAIN", "CLOUD", "SHINE", "PLANT"}); }},
         {{"guessWinRound"}, [](UserProxy& p) { p.AddGuessWinRound(6, GameMode::Practice); }},
         {{"usedWords"}, [](UserProxy& p) { p.SetUsedWord("CRANE"); }},
+        {{"usedWords"}, [](UserProxy& p) { p.SetUsedWords({"SLATE", "", "BRINE"}); }},
         {{"gameSaveData5", "targetWordSaveData5", "guessCountSaveData5"},
          [](UserProxy& p) { p.SetGameSaveData("ABBEY", "BOBBY", 1); }},
         {{"soundOpened"}, [](UserProxy& p) { p.SetSoundOpened(false); }},
@@ -330,6 +331,15 @@ TEST_F(UserProxyTest, UsedWordsKeepTheNewestFourHundredInOrder) {
     const nlohmann::json stored = StoredUserData()["usedWords"];
     EXPECT_EQ(stored.size(), 400u);
     EXPECT_EQ(stored.front(), "W1");
+
+    // A new game's words: in order, trimmed the same, in one write.
+    const int writes = SaveStore::GetWriteCount(SaveStore::DEFAULT_FILE);
+    proxy->SetUsedWords({"W401", "W402", "W403"});
+    EXPECT_EQ(SaveStore::GetWriteCount(SaveStore::DEFAULT_FILE) - writes, 1);
+    EXPECT_EQ(used.size(), 400u);
+    EXPECT_EQ(used.front(), "W4");
+    EXPECT_EQ(used.back(), "W403");
+    EXPECT_EQ(StoredUserData()["usedWords"].back(), "W403");
 }
 
 TEST_F(UserProxyTest, LogMarksAreHeldOnceAndADuplicateIsReported) {
