@@ -8,7 +8,9 @@
 
 #include "app/GlobalInfo.h"
 #include "engine/DesktopNotifier.h"
+#if TESSARY_DBUS_NOTIFIER
 #include "engine/dbus/DbusNotifier.h"
+#endif
 #include "engine/sdl/SdlPlatform.h"
 #include "startup/CommandLine.h"
 #include "startup/HeadlessGame.h"
@@ -17,7 +19,9 @@
 
 int main(int argc, char** argv) {
     Engine::SdlPlatform::Install();
+#if TESSARY_DBUS_NOTIFIER
     Engine::DesktopNotifier::Install(&Engine::DbusNotifier::Shared());
+#endif
     using Brickfold::Scripts::CommandLine;
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/LogManager.h"
+#include "engine/CalendarTime.h"
 #include "engine/Clock.h"
 
 namespace Orvane {
@@ -29,10 +30,10 @@ int64_t CeilDiv(int64_t value, int64_t divisor) { return -FloorDiv(-value, divis
 std::tm LocalTm(int64_t stamp) {
     const std::time_t time = static_cast<std::time_t>(stamp);
     std::tm local{};
-    if (localtime_r(&time, &local) == nullptr) {
+    if (!Engine::CalendarTime::Local(time, local)) {
         // Far outside any calendar year an int can hold: read as the epoch.
         const std::time_t epoch = 0;
-        gmtime_r(&epoch, &local);
+        Engine::CalendarTime::Utc(epoch, local);
     }
     return local;
 }
@@ -40,9 +41,9 @@ std::tm LocalTm(int64_t stamp) {
 std::tm UtcTm(int64_t stamp) {
     const std::time_t time = static_cast<std::time_t>(stamp);
     std::tm utc{};
-    if (gmtime_r(&time, &utc) == nullptr) {
+    if (!Engine::CalendarTime::Utc(time, utc)) {
         const std::time_t epoch = 0;
-        gmtime_r(&epoch, &utc);
+        Engine::CalendarTime::Utc(epoch, utc);
     }
     return utc;
 }
@@ -52,7 +53,7 @@ std::tm UtcTm(int64_t stamp) {
 // saving change two local midnights stay a whole number of days apart.
 int64_t WallSeconds(int64_t stamp) {
     std::tm local = LocalTm(stamp);
-    return static_cast<int64_t>(timegm(&local));
+    return static_cast<int64_t>(Engine::CalendarTime::FromUtc(local));
 }
 
 TimeTool::DateTime FromTm(const std::tm& tm) {
@@ -191,7 +192,8 @@ int32_t TimeTool::GetDateInterval(const Date& date1, const Date& date2) {
     // and a count through local time stamps would round it up a day too far.
     std::tm first = DateTm(date1.Year, date1.Month, date1.Day);
     std::tm second = DateTm(date2.Year, date2.Month, date2.Day);
-    const int64_t seconds = static_cast<int64_t>(timegm(&second)) - static_cast<int64_t>(timegm(&first));
+    const int64_t seconds = static_cast<int64_t>(Engine::CalendarTime::FromUtc(second)) -
+                            static_cast<int64_t>(Engine::CalendarTime::FromUtc(first));
     return static_cast<int32_t>(seconds / SEC_PER_DAY);
 }
 
@@ -276,7 +278,7 @@ int32_t TimeTool::GetDays(int32_t year, int32_t month) {
 
 int32_t TimeTool::GetWeekDay(int32_t year, int32_t month, int32_t day) {
     std::tm date = DateTm(year, month, day);
-    timegm(&date);  // fills in the day of the week
+    Engine::CalendarTime::FromUtc(date);  // fills in the day of the week
     return date.tm_wday;
 }
 

@@ -5,8 +5,10 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/CalendarTime.h"
 #include "engine/Clock.h"
 #include "engine/OrvaneLog.h"
+#include "engine/UserFolders.h"
 
 namespace Engine {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 std::string LocalTimeText(double unixSeconds) {
     const std::time_t time = static_cast<std::time_t>(std::floor(unixSeconds));
     std::tm local{};
-    if (localtime_r(&time, &local) == nullptr) return "";
+    if (!CalendarTime::Local(time, local)) return "";
     char text[32];
     if (std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local) == 0) return "";
     return text;
@@ -27,27 +29,14 @@ nlohmann::ordered_json ParameterObject(const AnalyticsParameters& parameters) {
     return object;
 }
 
-std::filesystem::path EnvPath(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return {};
-    std::filesystem::path path(value);
-    // Relative values are invalid by the XDG rules and are ignored.
-    return path.is_absolute() ? path : std::filesystem::path{};
-}
-
 }  // namespace
 
 AnalyticsLogFile::AnalyticsLogFile(std::filesystem::path path, PlayerId playerId)
     : mFile(std::move(path)), mPlayerId(std::move(playerId)) {}
 
 std::filesystem::path AnalyticsLogFile::DefaultPath() {
-    std::filesystem::path state = EnvPath("XDG_STATE_HOME");
-    if (state.empty()) {
-        const std::filesystem::path home = EnvPath("HOME");
-        if (home.empty()) return {};
-        state = home / ".local" / "state";
-    }
-    return state / "tessary" / "analytics.jsonl";
+    const std::filesystem::path state = UserFolders::State();
+    return state.empty() ? state : state / "tessary" / "analytics.jsonl";
 }
 
 std::string AnalyticsLogFile::Line(std::string_view service, const AnalyticsEvent& event, double unixSeconds,

@@ -27,8 +27,9 @@ public:
 
     AnalyticsLogFile(std::filesystem::path path, PlayerId playerId);
 
-    // $XDG_STATE_HOME/tessary/analytics.jsonl, $XDG_STATE_HOME defaulting
-    // to ~/.local/state; empty without either.
+    // tessary/analytics.jsonl in the user's state folder
+    // ($XDG_STATE_HOME, else ~/.local/state; %LOCALAPPDATA% on Windows);
+    // empty without one.
     static std::filesystem::path DefaultPath();
 
     void Write(std::string_view service, const AnalyticsEvent& event);

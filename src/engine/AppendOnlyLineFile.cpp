@@ -6,9 +6,11 @@
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+#include "engine/FileCalls.h"
 
 namespace Engine {
 
@@ -26,7 +28,7 @@ bool AppendOnlyLineFile::Open(std::string& error) {
         error = "cannot make the folder " + mPath.parent_path().string() + ": " + ec.message();
         return false;
     }
-    mFd = ::open(mPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    mFd = FileCalls::Open(mPath, FileCalls::Mode::Append);
     if (mFd < 0) {
         error = "cannot open " + mPath.string() + ": " + std::strerror(errno);
         return false;
@@ -46,10 +48,10 @@ bool AppendOnlyLineFile::EndsWithoutNewline() const {
     if (::fstat(mFd, &info) != 0 || info.st_size == 0) return false;
     // The descriptor is write-only; the last byte is read through a second
     // one.
-    const int reader = ::open(mPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int reader = FileCalls::Open(mPath, FileCalls::Mode::Read);
     if (reader < 0) return false;
     char last = '\n';
-    const bool read = ::pread(reader, &last, 1, info.st_size - 1) == 1;
+    const bool read = FileCalls::ReadAt(reader, &last, 1, info.st_size - 1) == 1;
     ::close(reader);
     return read && last != '\n';
 }

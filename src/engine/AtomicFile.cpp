@@ -1,11 +1,13 @@
 #include "engine/AtomicFile.h"
 
-#include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <system_error>
+
+#include "engine/FileCalls.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +31,14 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// Removes the temporary file a failed write leaves behind, as unlink would:
+// a folder standing in its place is not the write's own and stays.
+void RemoveQuietly(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored))) return;
+    std::filesystem::remove(path, ignored);
+}
+
 bool Exists(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
@@ -37,16 +47,16 @@ bool Exists(const std::filesystem::path& path) {
 }  // namespace
 
 bool AtomicFile::WriteAndSync(const std::filesystem::path& path, std::string_view content, std::string& error) {
-    // O_NONBLOCK: a pipe left where the file goes fails the write instead
-    // of waiting for a reader for ever.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0600);
+    // Opened without blocking: a pipe left where the file goes fails the
+    // write instead of waiting for a reader for ever.
+    const int fd = FileCalls::Open(path, FileCalls::Mode::CreateOrTruncate);
     if (fd < 0) {
         error = Describe("cannot create", path);
         return false;
     }
     bool ok = WriteAll(fd, content);
     if (!ok) error = Describe("cannot write", path);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && !FileCalls::Sync(fd)) {
         error = Describe("cannot flush", path);
         ok = false;
     }
@@ -59,34 +69,28 @@ bool AtomicFile::WriteAndSync(const std::filesystem::path& path, std::string_vie
 }
 
 bool AtomicFile::SyncFolder(const std::filesystem::path& folder, std::string& error) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = Describe("cannot open folder", folder);
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    if (!ok) error = Describe("cannot flush folder", folder);
-    ::close(fd);
-    return ok;
+    if (FileCalls::SyncFolder(folder)) return true;
+    error = Describe("cannot flush folder", folder);
+    return false;
 }
 
 bool AtomicFile::Replace(const std::filesystem::path& path, const std::filesystem::path& tempPath,
                          std::string_view content, const std::filesystem::path& previousPath,
                          std::string& error) {
     if (!WriteAndSync(tempPath, content, error)) {
-        ::unlink(tempPath.c_str());
+        RemoveQuietly(tempPath);
         return false;
     }
     // Between these two renames the file itself is missing while the
     // previous version holds the old content; a reader falls back to it.
-    if (!previousPath.empty() && Exists(path) && ::rename(path.c_str(), previousPath.c_str()) != 0) {
+    if (!previousPath.empty() && Exists(path) && !FileCalls::Rename(path, previousPath)) {
         error = Describe("cannot keep the previous version of", path);
-        ::unlink(tempPath.c_str());
+        RemoveQuietly(tempPath);
         return false;
     }
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (!FileCalls::Rename(tempPath, path)) {
         error = Describe("cannot replace", path);
-        ::unlink(tempPath.c_str());
+        RemoveQuietly(tempPath);
         return false;
     }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";

@@ -1,11 +1,13 @@
 #include "engine/RegularFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "engine/FileCalls.h"
 
 namespace Engine {
 namespace {
@@ -14,7 +16,9 @@ std::string TypeProblem(mode_t mode) {
     if (S_ISDIR(mode)) return "is a folder, not a file";
     if (S_ISFIFO(mode)) return "is a pipe, not a file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
+#ifdef S_ISSOCK
     if (S_ISSOCK(mode)) return "is a socket, not a file";
+#endif
     return "is not a plain file";
 }
 
@@ -47,8 +51,9 @@ RegularFile::Result ReadAll(int fd, size_t sizeHint, size_t maxBytes) {
 }  // namespace
 
 RegularFile::Result RegularFile::Read(const std::filesystem::path& path, size_t maxBytes) {
-    // O_NONBLOCK: opening a pipe with no writer, or a device, must not wait.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Opened without blocking: a pipe with no writer, or a device, must not
+    // make it wait.
+    const int fd = FileCalls::Open(path, FileCalls::Mode::Read);
     if (fd < 0) {
         if (errno == ENOENT) return {Status::Missing, {}, {}};
         return Refused(std::string("cannot be opened: ") + std::strerror(errno));

@@ -10,6 +10,7 @@
 #include "app/TimeTool.h"
 #include "engine/Platform.h"
 #include "engine/Screenshot.h"
+#include "engine/UserFolders.h"
 
 namespace Brickfold::Scripts::Services {
 
@@ -115,6 +116,7 @@ std::filesystem::path DesktopShareService::ShareFolder() {
 }
 
 std::filesystem::path DesktopShareService::PicturesFolder() {
+    if (std::filesystem::path system = Engine::UserFolders::SystemPictures(); !system.empty()) return system;
     const std::filesystem::path home = EnvPath("HOME");
     if (home.empty()) return {};
     std::filesystem::path config = EnvPath("XDG_CONFIG_HOME");

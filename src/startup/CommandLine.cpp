@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/UserFolders.h"
 #include "startup/ScenarioScript.h"
 
 namespace Brickfold::Scripts {
@@ -77,26 +78,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     return options;
 }
 
-namespace {
-
-// $XDG_<kind>_HOME/tessary, else ~/<homeFolder>/tessary, else fallback in
-// the working folder.
-std::filesystem::path XdgFolder(const char* variable, const char* homeFolder, const char* fallback) {
-    if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg != '\0')
-        return std::filesystem::path(xdg) / "tessary";
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / homeFolder / "tessary";
-    return std::filesystem::current_path() / fallback;
-}
-
-}  // namespace
-
 std::filesystem::path CommandLine::DefaultDataDir() {
-    return XdgFolder("XDG_DATA_HOME", ".local/share", "tessary-data");
+    if (const std::filesystem::path data = Engine::UserFolders::Data(); !data.empty()) return data / "tessary";
+    return std::filesystem::current_path() / "tessary-data";
 }
 
 std::filesystem::path CommandLine::DefaultStateDir() {
-    return XdgFolder("XDG_STATE_HOME", ".local/state", "tessary-state");
+    if (const std::filesystem::path state = Engine::UserFolders::State(); !state.empty()) return state / "tessary";
+    return std::filesystem::current_path() / "tessary-state";
 }
 
 }  // namespace Brickfold::Scripts

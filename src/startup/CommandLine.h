@@ -33,10 +33,11 @@ struct CommandLine {
     // problem (an unknown option, a missing or bad value).
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
 
-    // $XDG_DATA_HOME/tessary, else ~/.local/share/tessary.
+    // $XDG_DATA_HOME/tessary, else ~/.local/share/tessary (%APPDATA%\tessary
+    // on Windows).
     static std::filesystem::path DefaultDataDir();
     // Where the log file goes: $XDG_STATE_HOME/tessary, else
-    // ~/.local/state/tessary.
+    // ~/.local/state/tessary (%LOCALAPPDATA%\tessary on Windows).
     static std::filesystem::path DefaultStateDir();
 };
 
