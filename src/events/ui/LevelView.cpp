@@ -303,7 +303,7 @@ void LevelView::CompleteCard() {
         Engine::TweenShortcuts::Scale(page, Engine::Vec3{1.1f, 1.1f, 0.6f}, CARD_ZOOM_SECONDS)
             .SetEase(Engine::Ease::OutBack)
             .OnComplete([page] { Engine::TweenShortcuts::Scale(page, 1.0f, CARD_SETTLE_SECONDS); });
-        if (winEffect != nullptr) Engine::TweenShortcuts::RotateBy(winEffect, -90, CARD_ZOOM_SECONDS + CARD_SHOW_SECONDS);
+        // The rays stay still: the software renderer cannot draw a rotated sprite of this size cleanly.
     });
     Delay(0.2 + CARD_ZOOM_SECONDS + CARD_SETTLE_SECONDS + CARD_SHOW_SECONDS, [this] {
         EventActivityManager& events = EventActivityManager::Instance();
