@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -224,7 +225,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
             mQuit = true;
             return true;
         case Kind::Gm: return RunGm(command);
-        case Kind::ExpectLog: return RunExpectLog(command);
+        case Kind::ExpectLog:
+        case Kind::ExpectLogPath: return RunExpectLog(command);
         case Kind::ExpectAnalytics:
         case Kind::ExpectAnalyticsEnd:
         case Kind::SkipAnalytics: return RunExpectAnalytics(command);
@@ -308,10 +310,15 @@ bool ScenarioRunner::RunGm(const ScenarioCommand& command) {
 }
 
 bool ScenarioRunner::RunExpectLog(const ScenarioCommand& command) {
+    // The game writes paths the system's way (a backslash between folders
+    // on Windows); a script writes them with "/" on every system.
+    std::string wanted = command.text;
+    if (command.kind == Kind::ExpectLogPath)
+        std::replace(wanted.begin(), wanted.end(), '/', static_cast<char>(std::filesystem::path::preferred_separator));
     for (const std::string& line : mLogLines)
-        if (line.find(command.text) != std::string::npos) return true;
+        if (line.find(wanted) != std::string::npos) return true;
     return Fail(command, EXPECTATION_FAILED,
-                "expected a debug line containing " + Quote(command.text) + ", found none among " +
+                "expected a debug line containing " + Quote(wanted) + ", found none among " +
                     std::to_string(mLogLines.size()) + " lines");
 }
 

@@ -96,6 +96,7 @@ public:
         else if (name == "gm") ParseGm();
         else if (name == "expect") ParseExpect();
         else if (name == "expect-log") Set(Kind::ExpectLog).text = Quoted("the text of the debug line");
+        else if (name == "expect-log-path") Set(Kind::ExpectLogPath).text = Quoted("the text of the debug line");
         else if (name == "expect-analytics") ParseExpectAnalytics();
         else if (name == "expect-record") ParseExpectRecord();
         else if (name == "note-record") Set(Kind::NoteRecord).path = Word("the record's field");

@@ -36,6 +36,7 @@ struct ScenarioCommand {
         ExpectContrast, // expect PATH contrast: every text below the element readable against what is behind it
         ContrastException,  // contrast-exception NAME RATIO: a known low ratio of the texts whose path ends in NAME
         ExpectLog,      // expect-log "..."
+        ExpectLogPath,  // expect-log-path "...": as expect-log, each / standing for the system's folder separator
         ExpectAnalytics,     // expect-analytics SERVICE EVENT [NAME=VALUE ...]: the next analytics line
         ExpectAnalyticsEnd,  // expect-analytics end: no analytics line after those checked
         SkipAnalytics,       // expect-analytics skip N: passes over the next N analytics lines

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -142,6 +143,20 @@ TEST_F(ScenarioRunnerTest, TapsGoThroughTheInputLikeAFinger) {
     shield->AddComponent<Engine::Image>()->color = Engine::Color::Clear();
     EXPECT_EQ(Play("tap Probe/okBtn\n"), ScenarioRunner::SUCCESS);
     EXPECT_EQ(taps, 2) << "the shield on top swallows the tap";
+}
+
+TEST_F(ScenarioRunnerTest, LogPathsAreWrittenWithSlashesOnEverySystem) {
+    // The line names the path as the system writes it (a backslash between
+    // folders on Windows); the script writes "/" either way.
+    const std::string saved = (std::filesystem::path("Tessary") / "Tessary-2024-03-15.png").string();
+    ScenarioScript::ParseError error;
+    const auto found = ScenarioScript::Parse("expect-log-path \"Tessary/Tessary-2024-03-15.png (1080 x 797)\"\n", error);
+    const auto missing = ScenarioScript::Parse("expect-log-path \"Tessary/Tessary-2024-03-16.png\"\n", error);
+    ASSERT_TRUE(found.has_value() && missing.has_value());
+    ScenarioRunner runner("probe.scenario", out, err, false);
+    Orvane::OrvaneLog::Log("Share: the picture saved as ", saved, " (1080 x 797)");
+    EXPECT_EQ(runner.Run(*found), ScenarioRunner::SUCCESS) << err.str();
+    EXPECT_EQ(runner.Run(*missing), ScenarioRunner::EXPECTATION_FAILED);
 }
 
 TEST_F(ScenarioRunnerTest, LogLinesAreCapturedWithoutBeingShownAndDumpsAreJson) {

@@ -50,6 +50,7 @@ TEST(ScenarioScriptTest, EveryCommandParsesWithItsArguments) {
         {"expect CoreGameView/dailyBtn_Img sprite tex_daily_d", Kind::ExpectSprite, "CoreGameView/dailyBtn_Img",
          "tex_daily_d"},
         {R"(expect-log "当前词")", Kind::ExpectLog, "", "当前词"},
+        {R"(expect-log-path "Tessary/a.png")", Kind::ExpectLogPath, "", "Tessary/a.png"},
         {"expect-analytics firebase ShowSetting", Kind::ExpectAnalytics, "firebase", "ShowSetting"},
         {"expect-analytics end", Kind::ExpectAnalyticsEnd, "", ""},
         {"expect-analytics skip 9", Kind::SkipAnalytics, "", ""},
