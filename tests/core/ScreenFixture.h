@@ -128,20 +128,22 @@ protected:
         // The daily search of 2024-03-15 picks four different words from
         // a list of seven.
         assets.Write("Assets/Resources/Level3WordLibEN5.txt", "ABBEY\nCRANE\nOPERA\nMOUTH\nPLUSH\nLEMON\nRADIO\n");
-        assets.WriteAtlas(ATLAS, 256, 64,
-                          {{"tex_win_word_bg", 0, 0, 20, 20},
-                           {"tex_lose_word_bg", 20, 0, 20, 20},
-                           {"tex_answer_bg_white", 40, 0, 20, 20},
-                           {"tex_answer_bg_black", 60, 0, 20, 20},
-                           {"tex_setting_d", 80, 0, 20, 20},
-                           {"tex_setting_l", 100, 0, 20, 20},
-                           {"tex_statistics_d", 120, 0, 20, 20},
-                           {"tex_statistics_l", 140, 0, 20, 20},
-                           {"tex_skip_d", 160, 0, 20, 20},
-                           {"tex_skip_l", 180, 0, 20, 20},
-                           {"tex_stat_bar_green", 200, 0, 20, 20},
-                           {"tex_stat_bar_orange", 220, 0, 20, 20},
-                           {"tex_stat_bar_grey", 0, 20, 20, 20}});
+        WriteGameAtlas();
+    }
+
+    // The game atlas with the sprites these windows pick, and `more` for
+    // the windows a test adds (from y = 40 on, clear of these).
+    void WriteGameAtlas(const std::vector<TestSupport::AtlasRect>& more = {}) {
+        std::vector<TestSupport::AtlasRect> sprites = {
+            {"tex_win_word_bg", 0, 0, 20, 20},       {"tex_lose_word_bg", 20, 0, 20, 20},
+            {"tex_answer_bg_white", 40, 0, 20, 20},  {"tex_answer_bg_black", 60, 0, 20, 20},
+            {"tex_setting_d", 80, 0, 20, 20},        {"tex_setting_l", 100, 0, 20, 20},
+            {"tex_statistics_d", 120, 0, 20, 20},    {"tex_statistics_l", 140, 0, 20, 20},
+            {"tex_skip_d", 160, 0, 20, 20},          {"tex_skip_l", 180, 0, 20, 20},
+            {"tex_stat_bar_green", 200, 0, 20, 20},  {"tex_stat_bar_orange", 220, 0, 20, 20},
+            {"tex_stat_bar_grey", 0, 20, 20, 20}};
+        sprites.insert(sprites.end(), more.begin(), more.end());
+        assets.WriteAtlas(ATLAS, 256, 64, sprites);
     }
 
     // ---- frames and taps ----

@@ -50,22 +50,11 @@ protected:
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_exit_view.prefab",
                                  "Assets/Game/GameRes/Prefabs/UI/prefab_rate_us_view.prefab"})
             assets.Write(path, ReadSourceAsset(path));
-        // The fixture's sprites, and the guide's tiles.
-        assets.WriteAtlas(ATLAS, 256, 64,
-                          {{"tex_win_word_bg", 0, 0, 20, 20},
-                           {"tex_lose_word_bg", 20, 0, 20, 20},
-                           {"tex_answer_bg_white", 40, 0, 20, 20},
-                           {"tex_answer_bg_black", 60, 0, 20, 20},
-                           {"tex_setting_d", 80, 0, 20, 20},
-                           {"tex_setting_l", 100, 0, 20, 20},
-                           {"tex_statistics_d", 120, 0, 20, 20},
-                           {"tex_statistics_l", 140, 0, 20, 20},
-                           {"tex_skip_d", 160, 0, 20, 20},
-                           {"tex_skip_l", 180, 0, 20, 20},
-                           {"tex_green_block_l", 0, 30, 10, 10}, {"tex_green_block_d", 10, 30, 10, 10},
-                           {"tex_yellow_block_l", 20, 30, 10, 10}, {"tex_yellow_block_d", 30, 30, 10, 10},
-                           {"tex_gray_block_l", 40, 30, 10, 10}, {"tex_gray_block_d", 50, 30, 10, 10},
-                           {"tex_orange_block_l", 60, 30, 10, 10}, {"tex_blue_block_l", 70, 30, 10, 10}});
+        // The guide's tiles.
+        WriteGameAtlas({{"tex_green_block_l", 0, 40, 10, 10}, {"tex_green_block_d", 10, 40, 10, 10},
+                        {"tex_yellow_block_l", 20, 40, 10, 10}, {"tex_yellow_block_d", 30, 40, 10, 10},
+                        {"tex_gray_block_l", 40, 40, 10, 10}, {"tex_gray_block_d", 50, 40, 10, 10},
+                        {"tex_orange_block_l", 60, 40, 10, 10}, {"tex_blue_block_l", 70, 40, 10, 10}});
         settingsLog = std::make_shared<NotificationLog>(
             "SettingsNotificationLog",
             std::vector<std::string>{"play.home.bg.music", "pause.bg.music", "update.enter.delete.btn.pos",

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/AssetStore.h"
 #include "engine/Screenshot.h"
@@ -68,7 +68,7 @@ public:
     }
 
     // An atlas index beside a width x height page named after the atlas.
-    void WriteAtlas(std::string_view atlasPath, int width, int height, std::initializer_list<AtlasRect> rects) const {
+    void WriteAtlas(std::string_view atlasPath, int width, int height, const std::vector<AtlasRect>& rects) const {
         std::string path(atlasPath);
         const size_t slash = path.rfind('/');
         const size_t dot = path.rfind('.');
