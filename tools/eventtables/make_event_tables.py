@@ -33,7 +33,6 @@ table without themes).
 
 import argparse
 import hashlib
-import json
 import math
 import os
 import re
@@ -41,6 +40,9 @@ import sys
 
 SCRIPT_DIR = os.path.dirname(os.path.abspath(__file__))
 REPO_ROOT = os.path.dirname(os.path.dirname(SCRIPT_DIR))
+# The frequency file is read as make_wordlists.py reads it.
+sys.path.insert(0, os.path.join(REPO_ROOT, "tools", "wordlists"))
+from word_frequencies import letter_shares, read_frequencies  # noqa: E402
 CATALOGUE = os.path.join(REPO_ROOT, "src", "tables", "TableCatalogue.def")
 WORD_DIR = os.path.join(REPO_ROOT, "assets", "Resources")
 TABLE_DIR = os.path.join(REPO_ROOT, "assets-src", "tables")
@@ -131,30 +133,6 @@ def read_theme(name, answers):
     if strangers:
         fail(f"{path}: words that are no answers: {' '.join(strangers)}")
     return words
-
-
-def read_frequencies(path):
-    try:
-        with open(path, encoding="utf-8") as source:
-            entries = json.load(source)
-        counts = {}
-        for entry in entries:
-            word = entry["word"].upper()
-            counts[word] = counts.get(word, 0) + int(entry["count"])
-    except (OSError, ValueError, TypeError, KeyError, AttributeError) as error:
-        fail(f"{path}: not a word frequency file ({error})")
-    total = sum(counts.values())
-    if total <= 0:
-        fail(f"{path}: holds no word counts")
-    return {word: count * 1e6 / total for word, count in counts.items()}
-
-
-def letter_shares(dictionary):
-    counts = {}
-    for word in dictionary:
-        for letter in set(word):
-            counts[letter] = counts.get(letter, 0) + 1
-    return {letter: count / len(dictionary) for letter, count in counts.items()}
 
 
 def word_difficulty(word, per_million, shares):
@@ -285,7 +263,7 @@ def main():
         fail(f"answers missing from the dictionary: {' '.join(outside[:10])}")
     answers = sorted(answers)
 
-    per_million = read_frequencies(args.frequencies)
+    per_million = read_frequencies(args.frequencies, str.upper)
     shares = letter_shares(dictionary)
     difficulty = {w: word_difficulty(w, per_million, shares) for w in answers}
 

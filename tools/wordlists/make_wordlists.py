@@ -66,10 +66,11 @@ comment:
 """
 
 import argparse
-import json
 import os
 import re
 import sys
+
+from word_frequencies import letter_shares, read_frequencies
 
 SCRIPT_DIR = os.path.dirname(os.path.abspath(__file__))
 REPO_ROOT = os.path.dirname(os.path.dirname(SCRIPT_DIR))
@@ -124,23 +125,6 @@ def read_scowl_words(scowl_dir, spellings):
     if not size_of:
         sys.exit(f"no SCOWL word lists for {', '.join(spellings)} found in {scowl_dir}")
     return size_of
-
-
-def read_frequencies(path):
-    """Maps every lower-case word of the frequency file to its occurrences per million words."""
-    try:
-        with open(path, encoding="utf-8") as source:
-            entries = json.load(source)
-        counts = {}
-        for entry in entries:
-            word = entry["word"].lower()
-            counts[word] = counts.get(word, 0) + int(entry["count"])
-    except (OSError, ValueError, TypeError, KeyError, AttributeError) as error:
-        sys.exit(f"{path}: not a word frequency file ({error})")
-    total = sum(counts.values())
-    if total <= 0:
-        sys.exit(f"{path}: holds no word counts")
-    return {word: count * 1e6 / total for word, count in counts.items()}
 
 
 def median(values):
@@ -210,15 +194,6 @@ def is_inflection(word, stems, lexicon):
     )
 
 
-def letter_ease(dictionary):
-    """The share of dictionary words that contain each letter."""
-    counts = {}
-    for word in dictionary:
-        for letter in set(word):
-            counts[letter] = counts.get(letter, 0) + 1
-    return {letter: count / len(dictionary) for letter, count in counts.items()}
-
-
 def word_ease(word, ease):
     # Distinct letters only: a repeated letter gives the player less to go
     # on, so it makes a word harder. Sorted, so that the float sum and hence
@@ -249,7 +224,7 @@ def build_lists(size_of, variant_size_of, hand, per_million):
     }
     dropped_extra = sorted((hand["extra"] | hand["familiar"]) - base_words - hand["exclude"])
 
-    ease = letter_ease(dictionary)
+    ease = letter_shares(dictionary)
     ranked = sorted(answers, key=lambda w: (-per_million.get(w, 0), -word_ease(w, ease), w))
     level1 = ranked[:LEVEL1_COUNT]
     level2 = ranked[LEVEL1_COUNT:LEVEL1_COUNT + LEVEL2_COUNT]
@@ -323,7 +298,7 @@ def main():
         name: read_hand_list(os.path.join(SCRIPT_DIR, f"{name}.txt"))
         for name in HAND_LISTS
     }
-    per_million = read_frequencies(args.frequencies)
+    per_million = read_frequencies(args.frequencies, str.lower)
     size_of = read_scowl_words(args.scowl, SPELLINGS)
     variant_size_of = read_scowl_words(args.scowl, VARIANT_SPELLINGS)
     lists = build_lists(size_of, variant_size_of, hand, per_million)
