@@ -5,11 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "OggVorbisReader.h"
 #include "OggVorbisWriter.h"
@@ -17,6 +14,7 @@
 #include "engine/AudioClip.h"
 #include "engine/OggHeader.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace SoundGen {
 namespace {
@@ -70,22 +68,10 @@ TEST(SoundDescriptionTest, MistakesNameTheField) {
     for (const BadDescription& bad : BAD_DESCRIPTIONS) EXPECT_EQ(ErrorOf(bad.json), bad.message) << bad.what;
 }
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
+using TestSupport::ToolRun;
 
 ToolRun RunSoundGen(const std::string& description, const std::string& clip) {
-    const std::string command =
-        std::string(TESSARY_BINARY_DIR) + "/tools/soundgen/soundgen " + description + " " + clip + " 2>&1";
-    ToolRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return TestSupport::RunBuiltTool("tools/soundgen/soundgen", description + " " + clip);
 }
 
 TEST(SoundGenToolTest, ABrokenDescriptionFailsNamingTheFileAndWritesNoClip) {

@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "engine/World.h"
 #include "support/TestAssetRoot.h"
+#include "support/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string output;
-};
+using TestSupport::ToolRun;
 
 ToolRun RunTemplateCheck(const std::string& arguments) {
-    const std::string command =
-        std::string(TESSARY_BINARY_DIR) + "/tools/templatecheck/templatecheck " + arguments + " 2>&1";
-    ToolRun run{-1, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return TestSupport::RunBuiltTool("tools/templatecheck/templatecheck", arguments);
 }
 
 class TemplateCheckToolTest : public ::testing::Test {
