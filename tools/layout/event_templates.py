@@ -169,7 +169,9 @@ def event_help_view():
 
 
 def result_plates(with_word):
-    return m.plates(560 if with_word else 200, with_word, m.PLATE_SIZE[1] if with_word else 150)
+    # Without the card and its words the plates sit under the ribbon, as in
+    # the game's result windows.
+    return m.plates(560 if with_word else m.WIN_PLATES_TOP, with_word, m.PLATE_SIZE[1] if with_word else 150)
 
 
 def event_game_win_view():
@@ -200,11 +202,11 @@ def event_game_lose_view():
     content = [
         node("bg", stretch(), [image(m.RESULT_BG, sprite="tex_dialog_bg", sliced=True)]),
     ] + m.title_ribbon(0, "heading", "Out of rows", "tex_lose_ribbon_l") + result_plates(False) + [
-        node("hint", from_top(560, (820, 60)), [text("Watch a video to try this level again", 36, WHITE)]),
+        node("hint", from_top(480, (820, 60)), [text("Watch a video to try this level again", 36, WHITE)]),
         card_button("reviveBtn", 0, m.BUTTONS_BOTTOM + 104 + 24, 560, GREEN_BUTTON, "label", "Restart", 50, 136),
         card_button("backLevelBtn", 0, m.BUTTONS_BOTTOM, 560, WHITE, "label", "Back to Map", 40, 104, m.GIVE_UP_TEXT),
     ]
-    return window("prefab_event_game_lose_view", "Orvane.UI.EventGameLoseView", (m.CARD_WIDTH, 920), content)
+    return window("prefab_event_game_lose_view", "Orvane.UI.EventGameLoseView", (m.CARD_WIDTH, 840), content)
 
 
 # ---------------------------------------------------------------- awards

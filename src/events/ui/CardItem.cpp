@@ -21,6 +21,8 @@ namespace Orvane::UI {
 namespace {
 
 constexpr float CARD_SIZE = OrvaneGame::CardMapManager::CARD_SIZE;
+// How far a cell's cover reaches under the next cell's, in layout units.
+constexpr float COVER_OVERLAP = 0.5f;
 
 void Show(Engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
@@ -81,7 +83,12 @@ void CardItem::FillMaskGrid() {
     if (pools == nullptr || cardImage == nullptr) return;
     const int n = mDivideNum;
     const float w = CARD_SIZE / n;
-    const float c = CARD_SIZE / (2.0f * n);
+    // The edges of a cell span from k * w to (k + 1) * w, from the card's
+    // top left corner; a cover reaches under its inner neighbours, so that
+    // however the edges round to pixels no sliver of the picture shows
+    // between two covers, and the outer ones end at the card's edge.
+    const auto from = [&](int k) { return w * static_cast<float>(k) - (k > 0 ? COVER_OVERLAP : 0); };
+    const auto to = [&](int k) { return w * static_cast<float>(k + 1) + (k < n - 1 ? COVER_OVERLAP : 0); };
     const int start = OrvaneGame::CardMapManager::Instance().GetCardStartLevel(index);
     for (int r = 0; r < n; ++r) {
         for (int k = 0; k < n; ++k) {
@@ -96,9 +103,9 @@ void CardItem::FillMaskGrid() {
             auto* mask = object->GetOrAddComponent<CardMask>();
             mask->Bind();
             mask->Reset();
-            mask->Resize(w, w);
+            mask->Resize(to(k) - from(k), to(r) - from(r));
             mask->InitMask(start + r * n + k);
-            rect.anchoredPosition = {c + w * k - 0.5f, -(c + w * r - 0.5f)};
+            rect.anchoredPosition = {(from(k) + to(k)) / 2, -(from(r) + to(r)) / 2};
             mCardMaskList.push_back(mask);
         }
     }
