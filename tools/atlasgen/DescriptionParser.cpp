@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "atlasgen/DescriptionError.h"
+#include "atlasgen/DescriptionFields.h"
 #include "atlasgen/SvgPathParser.h"
 #include "engine/JsonFields.h"
 
@@ -22,24 +21,6 @@ using Variables = std::map<std::string, Rgba, std::less<>>;
 constexpr int MAX_SPRITE_SIZE = 4096;
 constexpr int MAX_COPIES = 360;
 constexpr double MAX_BLUR = 64;
-
-[[noreturn]] void FailAt(const std::string& pointer, const std::string& message) {
-    throw JsonFieldError(pointer, message);
-}
-
-std::string Child(const std::string& pointer, std::string_view key) {
-    return pointer + "/" + JsonFields::EscapePointerPart(key);
-}
-
-std::string Child(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DescriptionError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs a reading step of one file, turning a bad value into a message that
 // names the file.

@@ -1,33 +1,25 @@
 #include "cardgen/CardDescriptionParser.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "atlasgen/DescriptionError.h"
+#include "atlasgen/DescriptionFields.h"
 #include "engine/JsonFields.h"
 
 namespace CardGen {
 
 namespace {
 
+using AtlasGen::Child;
 using AtlasGen::DescriptionError;
+using AtlasGen::FailAt;
+using AtlasGen::ReadText;
 using Engine::JsonFieldError;
 using Engine::JsonFields;
 using nlohmann::json;
 
 constexpr int MIN_SCENES = 3;  // every event shows three different cards
 constexpr int MAX_SCATTER = 400;
-
-[[noreturn]] void FailAt(const std::string& pointer, const std::string& message) {
-    throw JsonFieldError(pointer, message);
-}
-
-std::string Child(const std::string& pointer, std::string_view key) {
-    return pointer + "/" + JsonFields::EscapePointerPart(key);
-}
-
-std::string Child(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
 
 double Number(const json& value, const std::string& pointer, double min, double max) {
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < min ||
@@ -128,14 +120,6 @@ private:
     const CardSet& mCards;
     std::string mFile;
 };
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DescriptionError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::filesystem::path> LibraryFiles(const JsonFields& root, const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
