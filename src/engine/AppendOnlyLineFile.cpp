@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/FileCalls.h"
+#include "engine/SaveStore.h"
 
 namespace Engine {
 
@@ -57,6 +58,9 @@ bool AppendOnlyLineFile::EndsWithoutNewline() const {
 }
 
 bool AppendOnlyLineFile::Append(std::string_view line, std::string& error) {
+    // A line reports what happened up to now, saves included: a crash
+    // after it never leaves the line on disk without the saves before it.
+    SaveStore::WriteHeld();
     if (!Open(error)) return false;
     std::string whole;
     whole.reserve(line.size() + 2);

@@ -1,15 +1,28 @@
 #include "engine/Application.h"
 
+#include "engine/SaveStore.h"
 #include "engine/World.h"
 
 namespace Engine {
+
+namespace {
+
+// The app may be ended while paused or quitting: what was saved before is
+// on disk when the subscribers start, and what they save when they return.
+void NotifyWithSavesOnDisk(Subject<Unit>& subject) {
+    SaveStore::WriteHeld();
+    subject.OnNext(Unit{});
+    SaveStore::WriteHeld();
+}
+
+}  // namespace
 
 Application& Application::Main() { return World::Current().GetApplication(); }
 
 void Application::Pause() {
     if (mPaused || mQuitting) return;
     mPaused = true;
-    mOnPause.OnNext(Unit{});
+    NotifyWithSavesOnDisk(mOnPause);
 }
 
 void Application::Resume() {
@@ -21,7 +34,7 @@ void Application::Resume() {
 void Application::Quit() {
     if (mQuitting) return;
     mQuitting = true;
-    mOnQuit.OnNext(Unit{});
+    NotifyWithSavesOnDisk(mOnQuit);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TweenManager.h"
@@ -9,6 +10,9 @@
 namespace Engine {
 
 void Frame::Step(double deltaSeconds) {
+    // A file saved several times in the frame is written once, when the
+    // saves move on to another file or the frame ends.
+    SaveStore::HeldWrites heldWrites;
     Clock::Advance(deltaSeconds);
     Scheduler::Main().Tick(deltaSeconds);
     TweenManager::Main().Update(static_cast<float>(deltaSeconds));

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
@@ -39,6 +40,10 @@ struct StoreState {
     std::map<std::string, FileState, std::less<>> files;
     // Since the store was opened.
     SaveStore::Troubles troubles;
+    // HeldWrites alive, and the plain name of the file whose change waits
+    // for its write (empty: none).
+    int holders = 0;
+    std::string heldFile;
 };
 
 StoreState& State() {
@@ -162,6 +167,27 @@ bool WriteThrough(StoreState& state, std::string_view file, FileState& entry) {
     return true;
 }
 
+// Writes the held file, if any. The caller holds the lock.
+bool WriteHeldFile(StoreState& state) {
+    if (state.heldFile.empty()) return true;
+    const std::string name = std::exchange(state.heldFile, {});
+    const auto found = state.files.find(name);
+    return found == state.files.end() || WriteThrough(state, name, found->second);
+}
+
+// Writes a changed file through, or holds its write while writes are held;
+// a file held before is written first, so the writes keep their order.
+bool Store(StoreState& state, std::string_view file, FileState& entry) {
+    if (state.holders == 0) return WriteThrough(state, file, entry);
+    const std::string name = *PlainName(file);
+    if (state.heldFile != name) {
+        WriteHeldFile(state);
+        state.heldFile = name;
+    }
+    entry.diskHoldsData = false;
+    return true;
+}
+
 // Whether storing value under key would leave a file that the disk already
 // holds unchanged, so that there is nothing to write.
 bool AlreadyOnDisk(const FileState& entry, const std::string& key, const json& value) {
@@ -200,6 +226,7 @@ std::optional<Int> AsInteger(const json& value) {
 bool SaveStore::Open(const fs::path& folder) {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
+    WriteHeldFile(state);
     state.files.clear();
     state.troubles = {};
     state.open = false;
@@ -217,6 +244,7 @@ bool SaveStore::Open(const fs::path& folder) {
 void SaveStore::Close() {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
+    WriteHeldFile(state);
     state.files.clear();
     state.troubles = {};
     state.open = false;
@@ -240,6 +268,7 @@ std::optional<fs::path> SaveStore::PathOf(std::string_view file) {
     std::lock_guard lock(state.mutex);
     const std::optional<std::string> name = PlainName(file);
     if (!state.open || !name) return std::nullopt;
+    WriteHeldFile(state);
     return PathsOf(state.folder, *name).main;
 }
 
@@ -291,7 +320,7 @@ bool SaveStore::Set(std::string_view file, std::string_view key, json value) {
     std::string name(key);
     if (AlreadyOnDisk(*entry, name, value)) return true;
     entry->data[std::move(name)] = std::move(value);
-    return WriteThrough(state, file, *entry);
+    return Store(state, file, *entry);
 }
 
 SaveStore::Troubles SaveStore::GetTroubles() {
@@ -325,7 +354,7 @@ bool SaveStore::SetMany(std::string_view file, const json& values) {
     for (const auto& [key, value] : values.items()) changes = changes || !AlreadyOnDisk(*entry, key, value);
     if (!changes) return true;
     for (const auto& [key, value] : values.items()) entry->data[key] = value;
-    return WriteThrough(state, file, *entry);
+    return Store(state, file, *entry);
 }
 
 bool SaveStore::DeleteKey(std::string_view file, std::string_view key) {
@@ -337,7 +366,25 @@ bool SaveStore::DeleteKey(std::string_view file, std::string_view key) {
         return false;
     }
     if (entry->data.erase(std::string(key)) == 0) return true;
-    return WriteThrough(state, file, *entry);
+    return Store(state, file, *entry);
+}
+
+SaveStore::HeldWrites::HeldWrites() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    ++state.holders;
+}
+
+SaveStore::HeldWrites::~HeldWrites() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (--state.holders == 0) WriteHeldFile(state);
+}
+
+bool SaveStore::WriteHeld() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    return WriteHeldFile(state);
 }
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ namespace Engine {
 //
 // Writes go through at once: Set and DeleteKey replace the file on disk
 // before they return (the game saves every change immediately, so there is
-// no separate save step). A write is atomic: a temporary file in the same
+// no separate save step), except while writes are held (HeldWrites, below:
+// the frame holds them). A write is atomic: a temporary file in the same
 // folder is flushed to the disk and renamed over the old file, and the old
 // file is kept as NAME.json.bak, the previous good version. A Set or
 // SetMany that changes nothing in a file the disk already holds as it is in
@@ -54,7 +55,8 @@ public:
     static bool IsOpen();
     static std::filesystem::path GetFolder();
 
-    // The file a name maps to, or nothing for a refused name or a closed store.
+    // The file a name maps to, or nothing for a refused name or a closed
+    // store. The held change is written first: the caller may read the file.
     static std::optional<std::filesystem::path> PathOf(std::string_view file);
 
     static std::optional<nlohmann::json> Get(std::string_view file, std::string_view key);
@@ -78,8 +80,31 @@ public:
     static bool SetMany(std::string_view file, const nlohmann::json& values);
 
     // Removes the key and writes the file through; true when the file on
-    // disk no longer holds the key (also when it never did).
+    // disk no longer holds the key (also when it never did), or will once
+    // its held write goes out.
     static bool DeleteKey(std::string_view file, std::string_view key);
+
+    // While a HeldWrites lives (Frame::Step keeps one for the frame), a
+    // change is written once the changes that follow it stop going to the
+    // same file: the held file is written before a change to another file,
+    // at WriteHeld and when the last HeldWrites ends. So the disk passes
+    // through the states that writing through leaves, in the same order,
+    // less those between changes in a row to one file, and a crash at any
+    // moment leaves what writing through could have left too. A held
+    // change answers true; a write that fails later is logged and counted
+    // (GetTroubles) as any failed write. Nested holders hold until the
+    // outermost ends.
+    class HeldWrites {
+    public:
+        HeldWrites();
+        ~HeldWrites();
+        HeldWrites(const HeldWrites&) = delete;
+        HeldWrites& operator=(const HeldWrites&) = delete;
+    };
+    // Writes the held change now, if there is one: before anything that
+    // must find the saves on disk or writes a file of its own whose order
+    // against the saves matters. False when that write failed.
+    static bool WriteHeld();
 
     // How many times the file was written to disk (one atomic replace each)
     // since the store was opened; 0 for a file not written or a refused

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -339,6 +341,69 @@ TEST_F(SaveStoreTest, EveryWriteToAReadOnlyFolderFailsAndIsCounted) {
     fs::permissions(mDir.GetPath(), fs::perms::owner_all);
     EXPECT_EQ(SaveStore::GetTroubles().failedWrites, 2);
     EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 1);
+}
+
+TEST_F(SaveStoreTest, HeldWritesGoOutOnceEachInTheOrderOfWritingThrough) {
+    // Two files, A and B; after each step, what the disk holds of each
+    // ("n", or -1 for no file) and how many writes each took.
+    const std::string a = "/A", b = "/B";
+    auto disk = [&](const std::string& name) {
+        const fs::path path = mDir.GetPath() / (name.substr(1) + ".json");
+        return fs::exists(path) ? json::parse(mDir.Read(path.filename().string()))["n"].get<int>() : -1;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int diskA, diskB, writesA, writesB;
+    };
+    auto holder = std::make_unique<SaveStore::HeldWrites>();
+    const Step steps[] = {
+        {"changes in a row to A wait", [&] { SaveStore::Set(a, "n", 1); SaveStore::Set(a, "n", 2); }, -1, -1, 0, 0},
+        {"SetMany joins them", [&] { SaveStore::SetMany(a, {{"n", 3}, {"m", 0}}); }, -1, -1, 0, 0},
+        {"a change to B writes A first", [&] { SaveStore::Set(b, "n", 10); }, 3, -1, 1, 0},
+        {"a deletion in B joins B's change", [&] { SaveStore::DeleteKey(b, "gone"); SaveStore::Set(b, "n", 11); }, 3, -1, 1, 0},
+        {"back to A writes B", [&] { SaveStore::Set(a, "n", 4); }, 3, 11, 1, 1},
+        {"WriteHeld writes A and holds on", [&] { SaveStore::WriteHeld(); SaveStore::Set(a, "n", 5); }, 4, 11, 2, 1},
+        {"a nested holder ends: still held", [&] { SaveStore::HeldWrites inner; SaveStore::Set(a, "n", 6); }, 4, 11, 2, 1},
+        {"the last holder ends: A written", [&] { holder.reset(); }, 6, 11, 3, 1},
+        {"without a holder writes go through", [&] { SaveStore::Set(b, "n", 12); SaveStore::Set(b, "n", 13); }, 6, 13, 3, 3},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(disk(a), step.diskA) << step.what;
+        EXPECT_EQ(disk(b), step.diskB) << step.what;
+        EXPECT_EQ(SaveStore::GetWriteCount(a), step.writesA) << step.what;
+        EXPECT_EQ(SaveStore::GetWriteCount(b), step.writesB) << step.what;
+    }
+    EXPECT_EQ(json::parse(mDir.Read("A.json.bak"))["n"], 4) << "the previous version is the previous write";
+}
+
+TEST_F(SaveStoreTest, AHeldChangeIsReadBackAndWrittenBeforeItsFileIsUsedOrClosed) {
+    {
+        SaveStore::HeldWrites held;
+        SaveStore::Set(FILE_NAME, "n", 1);
+        EXPECT_EQ(SaveStore::GetInt(FILE_NAME, "n"), 1) << "memory has it at once";
+        EXPECT_FALSE(fs::exists(mDir.GetPath() / MAIN));
+        EXPECT_EQ(SaveStore::PathOf(FILE_NAME), mDir.GetPath() / MAIN);
+        EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 1) << "whoever asks for the path may read the file";
+
+        SaveStore::Set(FILE_NAME, "n", 2);
+        SaveStore::Close();
+        EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 2) << "closing the store writes what it holds";
+        Reopen();
+        SaveStore::Set(FILE_NAME, "n", 3);
+        // A write that fails once it goes out is reported as any failed write.
+        fs::create_directory(mDir.GetPath() / "GameSaveSetting.json.tmp");
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(SaveStore::WriteHeld());
+        EXPECT_TRUE(log.Has({"write failed"}));
+        EXPECT_EQ(SaveStore::GetTroubles().failedWrites, 1);
+        fs::remove(mDir.GetPath() / "GameSaveSetting.json.tmp");
+        EXPECT_TRUE(SaveStore::WriteHeld()) << "nothing is held after a failed write";
+    }
+    EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 2);
+    SaveStore::Set(FILE_NAME, "other", 0);
+    EXPECT_EQ(json::parse(mDir.Read(MAIN))["n"], 3) << "the next write carries the failed one";
 }
 
 TEST_F(SaveStoreTest, HostileNamesCannotReachOutsideTheFolder) {
