@@ -67,6 +67,11 @@ Engine::Subject<std::string>& StageLoader::OnSceneLoaded() {
     return loaded;
 }
 
+void StageLoader::ReadLoadingStageAhead() {
+    Engine::AssetStore::Main().Prefetch({{LoadingPage::PREFAB, Engine::AssetKind::Template},
+                                         {BrickfoldConst::Res::ATLAS_LOADING, Engine::AssetKind::SpriteAtlas}});
+}
+
 LoadingPage* StageLoader::LoadLoadingStage() {
     ComponentCatalogue::RegisterAll();
 

@@ -33,6 +33,9 @@ public:
     static void SetScreenSize(Engine::Vec2 pixels);
     static Engine::Vec2 GetScreenSize();
 
+    // Starts reading the loading page's template and atlas on the asset
+    // store's worker (the window opens meanwhile); LoadLoadingStage takes them.
+    static void ReadLoadingStageAhead();
     // Builds the loading stage; answers its page, or null when the page's
     // template cannot be loaded (logged).
     static LoadingPage* LoadLoadingStage();

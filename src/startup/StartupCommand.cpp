@@ -1,5 +1,6 @@
 #include "startup/StartupCommand.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +9,13 @@
 #include "app/NotiName.h"
 #include "app/PoolManager.h"
 #include "content/AssetLoader.h"
+#include "content/ScriptableObjectManager.h"
+#include "content/UIAssetPathConfig.h"
+#include "core/CoreGameView.h"
+#include "core/GameGuide.h"
 #include "engine/AssetStore.h"
+#include "engine/Scheduler.h"
+#include "player/UserProxy.h"
 #include "services/GameLogManager.h"
 #include "startup/InitEntry.h"
 #include "startup/InitProxyCommand.h"
@@ -16,6 +23,25 @@
 #include "tables/TableManager.h"
 
 namespace Brickfold::Scripts {
+namespace {
+
+// The game screen's window, and on the first start the guide's, are parsed
+// while the loading page waits after the atlases, so that opening them only
+// builds them. Parsing touches nothing but the asset cache: what the windows
+// show and when stays the same.
+void ParseFirstWindowsAhead() {
+    const auto config = Orvane::ScriptableObjectManager::GetUIPathConfig();
+    if (!config) return;
+    std::vector<std::string> windows = {Orvane::UI::CoreGameView::UI_CLASS_NAME};
+    if (const Proxies::UserProxy* proxy = GetUserProxy(); proxy != nullptr && proxy->GetFirstEnterGame())
+        windows.emplace_back(Orvane::UI::GameGuide::UI_CLASS_NAME);
+    for (const Orvane::UI::UIPathPair& pair : config->pathList) {
+        if (std::find(windows.begin(), windows.end(), pair.uiBaseClassName) != windows.end())
+            Engine::AssetStore::Main().Load(pair.uiPrefabPath, Engine::AssetKind::Template);
+    }
+}
+
+}  // namespace
 
 void StartupCommand::Execute(const Orvane::Notification&) {
     GameFacade::Instance().SendNotification(InitProxyCommand::NAME);
@@ -51,6 +77,7 @@ void StartupCommand::OnTablesLoaded() {
         Orvane::AssetLoader::LightModeAtlasSprites, [](const std::string& path, const std::string& error) {
             StartupFailure::Report("the sprite atlas", path, error);
         });
+    Engine::Scheduler::Main().NextFrame(&ParseFirstWindowsAhead);
 }
 
 }  // namespace Brickfold::Scripts

@@ -14,6 +14,7 @@ namespace Brickfold::Scripts {
 // that loads the configuration tables once the asset system is ready; when
 // the tables are in, the analytics manager, the object pools are set up and the light-theme
 // sprite atlases preloaded, and "loading.progress.update" reports 1.0.
+// While the preload's wait runs, the first windows' templates are parsed.
 // A table file or light-theme atlas that is missing or cannot be read stops
 // the start-up there: StartupFailure reports it and shows the error screen.
 class StartupCommand : public Orvane::Command {

@@ -30,6 +30,7 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
         const GameEntry* entry = GameEntry::Instance();
         return entry != nullptr && entry->IsGameStarted();
     };
+    StageLoader::ReadLoadingStageAhead();
     std::unique_ptr<Engine::AppWindow> window = Engine::Platform::Current().MakeWindow(appOptions);
     std::string error = "this platform has no window";
     if (window == nullptr || !window->Open(error)) {
