@@ -51,6 +51,12 @@ constexpr Color BLACK = Color::Black();
 // in the atlas.
 constexpr Color BUBBLE_DARK_WITHOUT_SPRITE{0.15f, 0.15f, 0.15f};
 constexpr Color TIP_BUBBLE_DARK{0.9f, 0.9f, 0.9f};
+// The dark dialogs' title and body text, also the event map's on its
+// near-black screen and dark progress plate (over 9:1 and 7:1 there).
+constexpr Color TITLE_ON_DARK{0.95f, 0.95f, 0.97f};
+constexpr Color TEXT_ON_DARK{0.74f, 0.74f, 0.78f};
+// The statistics labels' grey: the lightest that still reads on white (5:1).
+constexpr Color LABEL_ON_LIGHT{0.4f, 0.43f, 0.5f};
 
 constexpr ColorRow COLORS[] = {
     {ColorRole::SpriteAsDrawn, Same(WHITE)},
@@ -102,8 +108,8 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::ResultHint, ByShade(Color{0.06f, 0.08f, 0.1f}, WHITE)},
 
     {ColorRole::DialogCard, ByShade(WHITE, Color{0.16f, 0.16f, 0.19f})},
-    {ColorRole::DialogTitle, ByShade(Color{0.13f, 0.13f, 0.15f}, Color{0.95f, 0.95f, 0.97f})},
-    {ColorRole::DialogText, ByShade(Color{0.3f, 0.3f, 0.33f}, Color{0.74f, 0.74f, 0.78f})},
+    {ColorRole::DialogTitle, ByShade(Color{0.13f, 0.13f, 0.15f}, TITLE_ON_DARK)},
+    {ColorRole::DialogText, ByShade(Color{0.3f, 0.3f, 0.33f}, TEXT_ON_DARK)},
     {ColorRole::DialogDivider, ByShade(Color{0.9f, 0.91f, 0.94f}, Color{0.26f, 0.26f, 0.3f})},
     {ColorRole::ToggleTrackOff, ByShade(Color{0.84f, 0.86f, 0.9f}, Color{0.33f, 0.34f, 0.4f})},
     // A switch that is on takes the in-place colour of the letters.
@@ -113,13 +119,13 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::GuideBottom, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.5f, 0.66f, 0.36f}, WHITE, WHITE)},
     {ColorRole::StatisticsCard, ByShade(WHITE, Color{0.17f, 0.17f, 0.27f})},
     {ColorRole::StatisticsText, ByShade(Color{0.13f, 0.15f, 0.2f}, WHITE)},
-    {ColorRole::StatisticsLabel, ByShade(Color{0.4f, 0.43f, 0.5f}, Color{0.72f, 0.74f, 0.82f})},
+    {ColorRole::StatisticsLabel, ByShade(LABEL_ON_LIGHT, Color{0.72f, 0.74f, 0.82f})},
     {ColorRole::StatisticsShareButton, ByShadeAndBlindness(Color{0.26f, 0.53f, 0.93f}, Color{0.49f, 0.67f, 0.33f},
                                                            Color{0.94f, 0.41f, 0.2f}, Color{0.94f, 0.41f, 0.2f})},
     {ColorRole::StatisticsPanel, ByShade(Color{0.92f, 0.95f, 0.99f}, Color{0.24f, 0.24f, 0.36f})},
     {ColorRole::EventMapBackground, ByShade(WHITE, Color{0.08f, 0.08f, 0.08f})},
-    {ColorRole::EventMapText, ByShade(BLACK, Color{0.39f, 0.39f, 0.44f})},
-    {ColorRole::EventMapTimer, ByShade(Color{0.48f, 0.5f, 0.56f}, Color{0.39f, 0.39f, 0.44f})},
+    {ColorRole::EventMapText, ByShade(BLACK, TITLE_ON_DARK)},
+    {ColorRole::EventMapTimer, ByShade(LABEL_ON_LIGHT, TEXT_ON_DARK)},
     {ColorRole::EventMapClose, ByShade(Color{0.25f, 0.53f, 0.94f}, Color{0.39f, 0.39f, 0.44f})},
     {ColorRole::EventPlayButton, Same(Color{0.25f, 0.53f, 0.93f})},
     {ColorRole::EventPlayButtonRv, Same(Color{0.98f, 0.74f, 0.1f})},

@@ -29,7 +29,7 @@ from make_templates import (BLACK, BUTTON_TEXT_EDGE, CLEAR, GREEN_BUTTON, WHITE,
 CARD_SIZE = 890
 PLAY_BLUE = [0.25, 0.53, 0.93, 1]
 MAP_TEXT = [0, 0, 0, 1]
-MAP_TIMER = [0.48, 0.5, 0.56, 1]
+MAP_TIMER = [0.4, 0.43, 0.5, 1]
 CARD_PLACEHOLDER = [0.86, 0.9, 0.97, 1]
 COVER = [0.55, 0.66, 0.9, 1]
 LOCK_SHADE = [0, 0, 0, 0.45]
