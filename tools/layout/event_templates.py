@@ -9,7 +9,7 @@ Paths a script can address:
   LevelView/pageView/content/card0/cardImage (card0..card2; cells under
       cardImage are named cell0.. in level order, each with maskImage,
       lockIcon, lightBorder, progressFrame/progressBar),
-  LevelView/pageView/content/card1/lockText, LevelView/progress,
+  LevelView/pageView/content/card1/lockText (and lockPlate), LevelView/progress,
   LevelView/prevBtn, LevelView/nextBtn, LevelView/playBtn/playText,
   LevelView/playBtn/rvFlag,
   EventStartView/uiRoot/title, EventStartView/uiRoot/timerText,
@@ -33,6 +33,7 @@ MAP_TIMER = [0.4, 0.43, 0.5, 1]
 CARD_PLACEHOLDER = [0.86, 0.9, 0.97, 1]
 COVER = [0.55, 0.66, 0.9, 1]
 LOCK_SHADE = [0, 0, 0, 0.45]
+LOCK_PLATE = [0.1, 0.1, 0.13, 0.8]
 DIALOG_TITLE = [0.13, 0.13, 0.15, 1]
 DIALOG_TEXT = [0.3, 0.3, 0.33, 1]
 
@@ -50,13 +51,16 @@ def timer_line(name, y, size=40, width=700):
 
 def card_page(index):
     # One page of the pager: the card picture, its cells (added by the code
-    # under cardImage), and over a card after the current one the lock.
+    # under cardImage), and over a card after the current one the shade
+    # and the lock with its message on a plate.
     lock = node("lockIcon", rect(pos=(0, 60), size=(200, 200)), [picture("tex_event_lock")], active=False)
     return node("card%d" % index, rect((0, 0.5), (0, 0.5), (1080 * index, 0), (1080, 1000)), None, [
         node("shadow", rect(pos=(0, -8), size=(CARD_SIZE + 24, CARD_SIZE + 24)),
              [picture("tex_dialog_bg", [0, 0, 0, 0.12], sliced=True)]),
         node("cardImage", rect(size=(CARD_SIZE, CARD_SIZE)), [image(CARD_PLACEHOLDER, raycast=False)]),
         node("comingsoon", rect(size=(CARD_SIZE, CARD_SIZE)), [image(LOCK_SHADE, raycast=False)], active=False),
+        node("lockPlate", rect(pos=(0, -10), size=(840, 400)),
+             [picture("tex_dialog_bg", LOCK_PLATE, sliced=True)], active=False),
         lock,
         node("lockText", rect(pos=(0, -120), size=(800, 120)),
              [text("Complete the card before to open this one", 44, WHITE, bold=True)], active=False),

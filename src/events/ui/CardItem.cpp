@@ -34,6 +34,7 @@ CardItem::CardItem(Engine::GameObject* page, int pageIndex) : root(page), index(
     if (page == nullptr) return;
     if (Engine::GameObject* image = page->Find("cardImage")) cardImage = image->GetComponent<Engine::Image>();
     comingsoon = page->Find("comingsoon");
+    lockPlate = page->Find("lockPlate");
     lockIcon = page->Find("lockIcon");
     lockText = page->Find("lockText");
 }
@@ -60,10 +61,15 @@ void CardItem::InitCard(int divideNum, int pageIndex) {
     if (pageIndex > cur) ShowUnCompleteCard();
 }
 
+// A locked card shows one big lock with its message on a plate; its cells
+// then keep their covers but not their own small locks, which would peek
+// out around the plate.
 void CardItem::SetLocked(bool locked) {
     Show(comingsoon, locked);
+    Show(lockPlate, locked);
     Show(lockIcon, locked);
     Show(lockText, locked);
+    for (CardMask* mask : mCardMaskList) Show(mask->lockIcon, !locked);
 }
 
 void CardItem::ShowUnCompleteCard() { SetLocked(true); }

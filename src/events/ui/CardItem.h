@@ -15,14 +15,15 @@ class CardMask;
 // it for every level not yet solved. A card before the current one shows
 // its bare picture; a card after it shows its cells under the lock.
 //
-// Template paths under the page: "cardImage", "comingsoon", "lockIcon",
-// "lockText". Cells are pooled copies of the cell template, children of
+// Template paths under the page: "cardImage", "comingsoon", "lockPlate",
+// "lockIcon", "lockText". Cells are pooled copies of the cell template, children of
 // "cardImage".
 class CardItem {
 public:
     Engine::GameObject* root = nullptr;
     Engine::Image* cardImage = nullptr;
     Engine::GameObject* comingsoon = nullptr;
+    Engine::GameObject* lockPlate = nullptr;
     Engine::GameObject* lockIcon = nullptr;
     Engine::GameObject* lockText = nullptr;
     int index = 0;
