@@ -914,13 +914,15 @@ def reset_statistics_view():
 # of coloured letter tiles, and a line at the bottom about the reward.
 
 AD_BADGE = [0, 0, 0, 0.35]
+# The grey close cross, darkened to stand out on the bright blue (7:1, not 2.7:1).
+AD_CLOSE = [0.4, 0.4, 0.4, 1]
 AD_TILES = ["tex_green_l", "tex_yellow_l", "tex_green_l", "tex_gray_l", "tex_green_l"]
 
 
 def house_ad_tiles():
     pitch = 150
     tiles = [node("tile%d" % i, rect(pos=((i - 2) * pitch, 0), size=(136, 136)), [picture(sprite)],
-                  [node("letter", stretch(), [text("", 84, WHITE, bold=True)])])
+                  [node("letter", stretch(), [text("", 84, DARK_INK, bold=True)])])
              for i, sprite in enumerate(AD_TILES)]
     return node("tiles", from_top(470, (5 * pitch, 150)), None, tiles)
 
@@ -934,20 +936,19 @@ def house_ad_view():
                     node("caption", from_top(690, (800, 160)), [text("", 44, DIALOG_TEXT)]),
                     node("cta", rect((0.5, 0), (0.5, 0), (0, 60), (560, 136)),
                          [picture("tex_dialog_btn", GREEN_BUTTON, sliced=True)],
-                         [node("label", stretch(), [text("Play now", 50, WHITE, bold=True,
-                                                         outline=(BUTTON_TEXT_EDGE, 2))])]),
+                         [node("label", stretch(), [text("Play now", 50, DARK_INK, bold=True)])]),
                 ])
     content = [
         node("bg", stretch(), [image(RESULT_BG)]),
         node("biasBar", stretch(), [image(BIAS_BAR, raycast=False, sprite="tex_bias_band")]),
         node("adBadge", from_top(110, (140, 70), -420),
              [picture("tex_btn_pill", AD_BADGE, sliced=True), text("Ad", 40, WHITE, bold=True)]),
-        node("countdown", from_top(110, (120, 120), 420), [picture("tex_count_badge")],
+        node("countdown", from_top(110, (120, 120), 420), [picture("tex_toggle_knob", BADGE_DISC)],
              [node("countdownText", stretch(), [text("", 60, WHITE, bold=True)])]),
-        node("closeBtn", from_top(110, (110, 110), 420), [image(WHITE, sprite="tex_close_l"), button()],
+        node("closeBtn", from_top(110, (110, 110), 420), [image(AD_CLOSE, sprite="tex_close_l"), button()],
              active=False),
         card,
-        node("footer", rect((0.5, 0), (0.5, 0), (0, 170), (1000, 80)), [text("", 42, WHITE, bold=True)]),
+        node("footer", rect((0.5, 0), (0.5, 0), (0, 170), (1000, 80)), [text("", 42, DARK_INK, bold=True)]),
     ]
     return node("prefab_house_ad_view", stretch(),
                 [{"type": "Orvane.UI.HouseAdView", "uiType": "PopUp", "bgMask": "bgMask",
