@@ -5,6 +5,7 @@
 #include "engine/ImageDecoder.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Platform.h"
+#include "engine/PngHeader.h"
 #include "engine/RegularFile.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteAtlas.h"
@@ -90,7 +91,7 @@ AssetPtr AssetStore::Load(const std::string& assetPath, AssetKind kind, std::str
     std::optional<std::string> bytes;
     bool undecodable = false;
     if (const auto ahead = mPrefetched.find(key); ahead != mPrefetched.end()) {
-        Prefetched prefetched = ahead->second.get();
+        Prefetched prefetched = std::move(*ahead->second.get());
         mPrefetched.erase(ahead);
         asset = std::move(prefetched.decoded);
         bytes = std::move(prefetched.bytes);
@@ -147,9 +148,27 @@ AssetPtr AssetStore::DecodeTexture(const std::filesystem::path& root, const std:
         error = assetPath + ": not a readable image (" + reason + ")";
         return nullptr;
     }
+    ReloadsFromFile(*texture, root, assetPath);
+    return std::make_shared<TextureAsset>(std::move(texture));
+}
+
+AssetPtr AssetStore::DecodeTextureInto(const std::filesystem::path& root, const std::string& assetPath,
+                                       const std::string& bytes, const PixelTarget& target, std::string& error) {
+    if (!Platform::Current().GetImageDecoder().DecodeInto(bytes, assetPath, target, error)) return nullptr;
+    // The pixels are in the backend's texture only, as if uploaded and let go.
+    auto texture = std::make_shared<Texture>();
+    texture->name = assetPath;
+    texture->width = target.width;
+    texture->height = target.height;
+    texture->backendHandle = target.handle;
+    ReloadsFromFile(*texture, root, assetPath);
+    return std::make_shared<TextureAsset>(std::move(texture));
+}
+
+void AssetStore::ReloadsFromFile(Texture& texture, const std::filesystem::path& root, const std::string& assetPath) {
     // A renderer that has uploaded the picture lets these pixels go; they
     // come back from the file when another renderer needs them.
-    texture->reloadPixels = [root, assetPath, width = texture->width, height = texture->height] {
+    texture.reloadPixels = [root, assetPath, width = texture.width, height = texture.height] {
         std::string ignored;
         const std::optional<std::string> again = ReadFile(root, assetPath, ignored);
         std::shared_ptr<Texture> decoded =
@@ -157,7 +176,6 @@ AssetPtr AssetStore::DecodeTexture(const std::filesystem::path& root, const std:
         if (!decoded || decoded->width != width || decoded->height != height) return std::vector<uint8_t>();
         return std::move(decoded->rgba);
     };
-    return std::make_shared<TextureAsset>(std::move(texture));
 }
 
 AssetPtr AssetStore::DecodeAudio(const std::string& assetPath, std::string bytes, std::string& error) const {
@@ -195,11 +213,19 @@ void AssetStore::LoadAsync(const std::string& assetPath, AssetKind kind, LoadCal
 }
 
 AssetStore::Prefetched AssetStore::ReadAhead(const std::filesystem::path& root, const std::string& assetPath,
-                                             AssetKind kind) {
+                                             AssetKind kind, std::shared_ptr<PixelTarget> target) {
     Prefetched result;
     result.bytes = ReadFile(root, assetPath, result.error);
-    if (kind != AssetKind::Texture || !result.bytes) return result;
-    result.decoded = DecodeTexture(root, assetPath, *result.bytes, result.error);
+    if (kind != AssetKind::Texture || !result.bytes) {
+        result.unusedTarget = std::move(target);
+        return result;
+    }
+    if (target) {
+        std::string ignored;  // the file is decoded once more the usual way, which says why it fails
+        result.decoded = DecodeTextureInto(root, assetPath, *result.bytes, *target, ignored);
+        if (!result.decoded) result.unusedTarget = std::move(target);
+    }
+    if (!result.decoded) result.decoded = DecodeTexture(root, assetPath, *result.bytes, result.error);
     result.undecodable = !result.decoded;
     result.bytes.reset();
     if (result.decoded) result.decoded->SetAssetPath(assetPath);
@@ -230,13 +256,27 @@ void AssetStore::Prefetch(const std::vector<std::pair<std::string, AssetKind>>& 
     }
     if (queued.empty()) return;
 
-    auto promises = std::make_shared<std::vector<std::promise<Prefetched>>>(queued.size());
-    for (size_t i = 0; i < queued.size(); ++i)
+    auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<Prefetched>>>>(queued.size());
+    auto targets = std::make_shared<std::vector<std::shared_ptr<PixelTarget>>>(queued.size());
+    for (size_t i = 0; i < queued.size(); ++i) {
         mPrefetched.emplace(CacheKey(queued[i].first, queued[i].second), (*promises)[i].get_future().share());
-    mWorkers.push_back(std::async(std::launch::async, [root = mRoot, queued, promises] {
+        (*targets)[i] = LendTargetFor(queued[i].first, queued[i].second);
+    }
+    // Each target moves into its result, so that it is given back on the
+    // main thread, with the result, whatever the worker made of it.
+    mWorkers.push_back(std::async(std::launch::async, [root = mRoot, queued, promises, targets] {
         for (size_t i = 0; i < queued.size(); ++i)
-            (*promises)[i].set_value(ReadAhead(root, queued[i].first, queued[i].second));
+            (*promises)[i].set_value(std::make_shared<Prefetched>(
+                ReadAhead(root, queued[i].first, queued[i].second, std::move((*targets)[i]))));
     }));
+}
+
+std::shared_ptr<PixelTarget> AssetStore::LendTargetFor(const std::string& assetPath, AssetKind kind) const {
+    if (!mPixelTargets || kind != AssetKind::Texture) return nullptr;
+    const std::optional<std::filesystem::path> file = ToFile(assetPath);
+    const std::optional<PngHeader> header = file ? PngHeader::ReadFile(*file) : std::nullopt;
+    if (!header || !header->IsPlainRgba()) return nullptr;
+    return mPixelTargets(header->width, header->height);
 }
 
 void AssetStore::DropPrefetches() {
@@ -270,7 +310,7 @@ void AssetStore::Release(const std::string& assetPath) {
     for (int kind = 0; kind <= static_cast<int>(AssetKind::Audio); ++kind) {
         if (const auto ahead = mPrefetched.find(CacheKey(assetPath, static_cast<AssetKind>(kind)));
             ahead != mPrefetched.end()) {
-            ahead->second.wait();
+            *ahead->second.get() = Prefetched{};  // what it holds goes now, here
             mPrefetched.erase(ahead);
         }
         mCache.erase(CacheKey(assetPath, static_cast<AssetKind>(kind)));

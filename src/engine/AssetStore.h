@@ -14,10 +14,12 @@
 
 #include "engine/Asset.h"
 #include "engine/JsonFields.h"
+#include "engine/PixelTarget.h"
 
 namespace Engine {
 
 class TextAsset;
+struct Texture;
 
 // Content by asset path. "Assets/Game/GameRes/X" is the file
 // <root>/Game/GameRes/X; paths that would leave the root are refused.
@@ -88,6 +90,12 @@ public:
     // cached or prefetched already are skipped.
     void Prefetch(const std::vector<std::pair<std::string, AssetKind>>& assets);
 
+    // Where a prefetched picture is decoded to: the memory the maker lends
+    // (the window's texture) when it lends some, so that the picture is
+    // not held twice, decoded and uploaded, while it is first drawn. Only
+    // 8-bit RGBA PNG files go there; the maker is asked on the main thread.
+    void SetPixelTargets(PixelTargetMaker maker) { mPixelTargets = std::move(maker); }
+
     static std::string NamedTextPath(std::string_view name);
     std::shared_ptr<TextAsset> LoadTextByName(std::string_view name);
 
@@ -109,10 +117,14 @@ private:
         AssetPtr decoded;
         std::string error;
         bool undecodable = false;  // read, but not a readable picture
+        // A lent target the picture did not go into; it is given back on the main thread.
+        std::shared_ptr<PixelTarget> unusedTarget;
     };
 
     static AssetKind KindFromExtension(std::string_view assetPath);
-    static Prefetched ReadAhead(const std::filesystem::path& root, const std::string& assetPath, AssetKind kind);
+    static Prefetched ReadAhead(const std::filesystem::path& root, const std::string& assetPath, AssetKind kind,
+                                std::shared_ptr<PixelTarget> target);
+    std::shared_ptr<PixelTarget> LendTargetFor(const std::string& assetPath, AssetKind kind) const;
     // Waits for the worker and forgets whatever it made that nobody took.
     void DropPrefetches();
     static std::string CacheKey(const std::string& assetPath, AssetKind kind);
@@ -121,6 +133,9 @@ private:
                                                std::string& error);
     static AssetPtr DecodeTexture(const std::filesystem::path& root, const std::string& assetPath,
                                   const std::string& bytes, std::string& error);
+    static AssetPtr DecodeTextureInto(const std::filesystem::path& root, const std::string& assetPath,
+                                      const std::string& bytes, const PixelTarget& target, std::string& error);
+    static void ReloadsFromFile(Texture& texture, const std::filesystem::path& root, const std::string& assetPath);
     AssetPtr Decode(const std::string& assetPath, AssetKind kind, std::string bytes, std::string& error);
     AssetPtr DecodeAtlas(const std::string& assetPath, const std::string& bytes);
     AssetPtr DecodeAudio(const std::string& assetPath, std::string bytes, std::string& error) const;
@@ -130,8 +145,11 @@ private:
     std::unordered_map<std::string, AssetPtr> mCache;
     std::unordered_map<std::string, std::string> mFailures;  // cache key -> why it failed
     std::map<std::string, ScriptableFactory, std::less<>> mScriptableTypes;
-    std::unordered_map<std::string, std::shared_future<Prefetched>> mPrefetched;  // cache key -> the worker's result
+    // Cache key -> the worker's result, which the main thread moves out when
+    // it takes it (the worker's promise keeps the shared state alive).
+    std::unordered_map<std::string, std::shared_future<std::shared_ptr<Prefetched>>> mPrefetched;
     std::vector<std::future<void>> mWorkers;
+    PixelTargetMaker mPixelTargets;
 };
 
 }  // namespace Engine

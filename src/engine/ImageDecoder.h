@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PixelTarget.h"
 #include "engine/Texture.h"
 
 namespace Engine {
@@ -18,6 +19,13 @@ public:
     // The decoded texture, or null with the reason in error.
     virtual std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& name,
                                             std::string& error) const = 0;
+
+    // Decodes into the target, whose size must be the picture's; false
+    // with the reason in error (the target's content is undefined then).
+    // This one decodes and copies; a decoder that can write the rows in
+    // place does so.
+    virtual bool DecodeInto(std::string_view bytes, const std::string& name, const PixelTarget& target,
+                            std::string& error) const;
 };
 
 }  // namespace Engine

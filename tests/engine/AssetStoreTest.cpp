@@ -2,8 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/AssetPath.h"
 #include "engine/AssetStore.h"
+#include "engine/PixelTarget.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
@@ -149,6 +153,50 @@ TEST_F(AssetStoreTest, DecodesPngIntoRgbaRowsFromTheTop) {
     ASSERT_EQ(t.height, 2);
     EXPECT_EQ(t.PixelAt(0, 0), 0x00003380u);
     EXPECT_EQ(t.PixelAt(2, 1), 0xA0C83380u);
+}
+
+// A lender of plain memory, rows padded past the picture's width, that
+// remembers what it lent.
+struct LentBuffer {
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<Engine::PixelTarget> target;
+};
+
+TEST_F(AssetStoreTest, PrefetchedPngGoesStraightIntoTheLentTargetAndComesBackFromTheFile) {
+    const auto pixel = [](int x, int y) { return uint32_t(x * 80) << 24 | uint32_t(y * 200) << 16 | 0x3380u; };
+    fixture.WritePng("Assets/lent.png", 3, 2, pixel);
+    std::ifstream whole(fixture.FileOf("Assets/lent.png"), std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    fixture.Write("Assets/cut.png", png.substr(0, 60));
+    auto lent = std::make_shared<std::vector<LentBuffer>>();
+    store.SetPixelTargets([lent](int width, int height) {
+        LentBuffer& buffer = lent->emplace_back();
+        buffer.bytes.assign(static_cast<size_t>((width * 4 + 8) * height), 0);
+        buffer.target = std::make_shared<Engine::PixelTarget>(
+            Engine::PixelTarget{width, height, buffer.bytes.data(), width * 4 + 8, std::make_shared<int>(0)});
+        return buffer.target;
+    });
+    store.Prefetch({{"Assets/lent.png", AssetKind::Texture}, {"Assets/cut.png", AssetKind::Texture}});
+    ASSERT_EQ(lent->size(), 2u);
+
+    auto texture = store.Load<Engine::TextureAsset>("Assets/lent.png");
+    ASSERT_NE(texture, nullptr);
+    const Engine::Texture& t = *texture->GetTexture();
+    EXPECT_EQ(t.backendHandle, (*lent)[0].target->handle);
+    EXPECT_TRUE(t.rgba.empty());
+    const LentBuffer& buffer = (*lent)[0];
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint8_t* p = buffer.bytes.data() + y * buffer.target->pitch + x * 4;
+            EXPECT_EQ(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3], pixel(x, y));
+        }
+    ASSERT_TRUE(t.RestorePixels());
+    EXPECT_EQ(t.PixelAt(2, 1), pixel(2, 1));
+
+    // A file that breaks off is reported as before; nothing keeps its target.
+    EXPECT_EQ(store.Load("Assets/cut.png"), nullptr);
+    EXPECT_TRUE(log.Has({"Assets/cut.png", "not a readable image"})) << log.All();
+    EXPECT_EQ((*lent)[1].target.use_count(), 1);
 }
 
 TEST_F(AssetStoreTest, PictureStoredAsBytesCanBeReadAsATexture) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/AssetStore.h"
 #include "engine/Canvas.h"
 #include "engine/Display.h"
 #include "engine/FramePacer.h"
@@ -180,6 +181,10 @@ bool SdlApp::Open(std::string& error) {
         settings.remembered = WindowPlacement::Load(mState->options.placementFile);
     mState->window = SdlWindow::Open(settings, error);
     if (mState->window == nullptr) return false;
+    // The software renderer's textures are plain memory: the prefetched
+    // pictures are decoded straight into them.
+    if (SdlRenderer& renderer = mState->window->GetRenderer(); renderer.IsSoftware())
+        AssetStore::Main().SetPixelTargets(renderer.GetPixelTargetMaker());
     // Presses, moves (for drags), releases and keys matter: key-up and text
     // events would wake the loop for nothing.
     for (Uint32 type : {SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING})

@@ -3,9 +3,77 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <png.h>
+
+#include <csetjmp>
+#include <optional>
 #include <cstring>
+#include <vector>
+
+#include "engine/PngHeader.h"
 
 namespace Engine {
+
+namespace {
+
+struct PngInput {
+    std::string_view bytes;
+    size_t at = 0;
+    std::string* error = nullptr;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, size_t count) {
+    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > input->bytes.size() - input->at) png_error(png, "the file ends inside the picture");
+    std::memcpy(out, input->bytes.data() + input->at, count);
+    input->at += count;
+}
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+    *static_cast<PngInput*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// libpng reports errors by a long jump back here: nothing between setjmp
+// and the end has a destructor to skip.
+bool ReadPngRows(PngInput& input, png_bytepp rows, int width, int height) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, OnPngError, OnPngWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        *input.error = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &input, ReadPngBytes);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(height) || png_get_bit_depth(png, info) != 8 ||
+        png_get_color_type(png, info) != PNG_COLOR_TYPE_RGBA ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        png_error(png, "not an 8-bit RGBA picture of the target's size");
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool SdlImageDecoder::DecodeInto(std::string_view bytes, const std::string& name, const PixelTarget& target,
+                                 std::string& error) const {
+    const std::optional<PngHeader> header = PngHeader::Read(bytes);
+    if (!header || !header->IsPlainRgba()) return ImageDecoder::DecodeInto(bytes, name, target, error);
+    std::vector<png_bytep> rows(static_cast<size_t>(target.height));
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = target.pixels + static_cast<size_t>(target.pitch) * y;
+    PngInput input{bytes, 0, &error};
+    return ReadPngRows(input, rows.data(), target.width, target.height);
+}
 
 std::shared_ptr<Texture> SdlImageDecoder::Decode(std::string_view bytes, const std::string& name,
                                                  std::string& error) const {

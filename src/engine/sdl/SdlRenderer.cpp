@@ -16,6 +16,7 @@ namespace {
 struct SdlTextureHandle {
     std::weak_ptr<int> owner;
     SDL_Texture* texture = nullptr;  // null: the upload failed (logged once)
+    bool locked = false;              // lent as a PixelTarget, not drawn from yet
 
     ~SdlTextureHandle() {
         if (texture != nullptr && !owner.expired()) SDL_DestroyTexture(texture);
@@ -72,9 +73,36 @@ void SdlRenderer::SetClip(const PixelRect* rect) {
     SDL_RenderSetClipRect(mRenderer, &clip);
 }
 
+std::shared_ptr<PixelTarget> SdlRenderer::MakePixelTarget(int width, int height) {
+    auto handle = std::make_shared<SdlTextureHandle>();
+    handle->owner = mLife;
+    handle->texture =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (handle->texture == nullptr) return nullptr;
+    auto target = std::make_shared<PixelTarget>();
+    void* pixels = nullptr;
+    if (SDL_LockTexture(handle->texture, nullptr, &pixels, &target->pitch) != 0) return nullptr;
+    handle->locked = true;
+    target->width = width;
+    target->height = height;
+    target->pixels = static_cast<uint8_t*>(pixels);
+    target->handle = handle;
+    return target;
+}
+
 SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
     auto* handle = static_cast<SdlTextureHandle*>(texture.backendHandle.get());
-    if (handle != nullptr && handle->owner.lock() == mLife) return handle->texture;
+    if (handle != nullptr && handle->owner.lock() == mLife) {
+        // A lent texture is complete once its picture is in use (the
+        // decoder is done then); the lock only gave its memory out.
+        if (handle->locked) {
+            SDL_UnlockTexture(handle->texture);
+            SDL_SetTextureBlendMode(handle->texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(handle->texture, SDL_ScaleModeLinear);
+            handle->locked = false;
+        }
+        return handle->texture;
+    }
 
     auto fresh = std::make_shared<SdlTextureHandle>();
     fresh->owner = mLife;

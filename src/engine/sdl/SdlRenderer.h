@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PixelTarget.h"
 #include "engine/RenderDevice.h"
 #include "engine/sdl/SdlTextCache.h"
 
@@ -33,6 +34,18 @@ public:
     // uploaded: the texture's own pixels go (Texture::ReleasePixels) and
     // come back for another renderer that needs them.
     void SetReleasesUploadedPixels(bool release) { mReleasesUploadedPixels = release; }
+
+    // A texture of this renderer, locked, whose memory a picture may be
+    // decoded into on any thread (the software renderer's lock gives the
+    // texture's own pixels, so the picture exists once); it is unlocked
+    // when the picture is first drawn. Null when none could be made.
+    std::shared_ptr<PixelTarget> MakePixelTarget(int width, int height);
+    // MakePixelTarget for as long as this renderer lives, null after.
+    PixelTargetMaker GetPixelTargetMaker() {
+        return [this, life = std::weak_ptr<int>(mLife)](int width, int height) -> std::shared_ptr<PixelTarget> {
+            return life.expired() ? nullptr : MakePixelTarget(width, height);
+        };
+    }
 
     Vec2 GetOutputSize() const override;
     void Clear(const Color& color) override;
