@@ -1,5 +1,9 @@
 #include "startup/WindowGame.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -7,6 +11,7 @@
 #include "engine/AssetStore.h"
 #include "engine/OrvaneLog.h"
 #include "engine/Platform.h"
+#include "engine/Scheduler.h"
 #include "startup/GameEntry.h"
 #include "startup/GameRun.h"
 #include "startup/StageLoader.h"
@@ -14,6 +19,31 @@
 #include "startup/StartupWorld.h"
 
 namespace Brickfold::Scripts {
+
+namespace {
+
+// While the game loads, glibc would raise its mmap threshold to the size of
+// each large block freed (a picture's decoded copy, a file's bytes), so
+// that the next ones come from the heap, whose freed pages stay resident.
+// A fixed, low threshold meanwhile gives every large block its own mapping,
+// returned when freed; once the game screen is up the threshold goes high,
+// so that the frames' large scratch blocks are reused from the heap
+// instead of being mapped and faulted in again on every frame (32 MiB is
+// as high as glibc's own adjustment goes).
+void KeepLargeBlocksApartWhileLoading() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    auto check = std::make_shared<Engine::TimerHandle>();
+    *check = Engine::Scheduler::Main().Every(0.25, [check] {
+        const GameEntry* entry = GameEntry::Instance();
+        if (entry == nullptr || !entry->IsGameStarted()) return;
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        check->Cancel();
+    });
+#endif
+}
+
+}  // namespace
 
 int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     Orvane::OrvaneLog::SetEnabled(options.log);
@@ -40,6 +70,7 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     }
     StageLoader::SetScreenSize(window->GetScreenSize());
     if (!GameRun::LoadLoadingStage(err)) return 1;
+    KeepLargeBlocksApartWhileLoading();
     const int status = window->Run();
     if (!StartupFailure::HasFailed()) return status;
     err << StartupFailure::GetMessage() << "\n";
