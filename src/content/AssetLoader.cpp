@@ -43,7 +43,8 @@ void AssetLoader::PreloadSpriteAtlas(std::function<void()> callback, const std::
         for (const std::string& path : preload->paths)
             if (!ResPool::Contains(path)) return;
         preload->timerStarted = true;
-        Engine::Scheduler::Main().After(PRELOAD_CALLBACK_DELAY, [preload] {
+        // The wait's end is the loading page's next step: it starts on time.
+        Engine::Scheduler::Main().OnTime(PRELOAD_CALLBACK_DELAY, [preload] {
             if (preload->callback) preload->callback();
         });
     };

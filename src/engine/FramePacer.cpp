@@ -30,7 +30,12 @@ bool FramePacer::IsAnimating() {
 
 double FramePacer::SecondsToWait(double now) const {
     const double sinceStep = now - mLastStep;
-    if (mFollowUp || IsAnimating()) return std::max(0.0, FRAME_SECONDS - sinceStep);
+    if (mFollowUp || IsAnimating()) {
+        const double nextFrame = std::max(0.0, FRAME_SECONDS - sinceStep);
+        const double onTime = Scheduler::Main().SecondsUntilOnTimeDue();
+        if (onTime < 0) return nextFrame;
+        return std::clamp(onTime - sinceStep, 0.0, nextFrame);
+    }
     const double due = Scheduler::Main().SecondsUntilNextDue();
     if (due < 0) return MAX_IDLE_SECONDS;
     return std::clamp(due - sinceStep, 0.0, MAX_IDLE_SECONDS);

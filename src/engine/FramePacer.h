@@ -3,7 +3,8 @@
 namespace Engine {
 
 // The timing of a window's frame loop. The loop sleeps on input until the
-// next timer is due, runs frames back to back only while something moves,
+// next timer is due, runs frames back to back only while something moves
+// (a Scheduler::OnTime timer due sooner than the next frame wakes it early),
 // and draws only when the picture may have changed. A frame in which
 // anything happened is followed by one more, so components that react in
 // their per-frame update to what the frame before changed get their turn. Times are seconds on

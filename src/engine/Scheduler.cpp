@@ -44,6 +44,15 @@ TimerHandle Scheduler::After(double seconds, std::function<void()> callback, con
     return Add(std::move(e), owner);
 }
 
+TimerHandle Scheduler::OnTime(double seconds, std::function<void()> callback, const GameObject* owner) {
+    Entry e;
+    e.kind = Kind::Once;
+    e.due = mTime + std::max(0.0, seconds);
+    e.onTime = true;
+    e.callback = std::move(callback);
+    return Add(std::move(e), owner);
+}
+
 TimerHandle Scheduler::Every(double seconds, std::function<void()> callback, const GameObject* owner) {
     Entry e;
     e.kind = Kind::Interval;
@@ -184,6 +193,18 @@ double Scheduler::SecondsUntilNextDue() const {
         if (e.kind == Kind::NextFrame || e.kind == Kind::EveryFrame) return 0;
         const double wait = std::max(0.0, e.due - mTime);
         if (best < 0 || wait < best) best = wait;
+    }
+    return best;
+}
+
+double Scheduler::SecondsUntilOnTimeDue() const {
+    double best = -1;
+    for (const std::vector<Entry>* entries : {&mEntries, &mAdded}) {
+        for (const auto& e : *entries) {
+            if (!e.onTime || IsDead(e)) continue;
+            const double wait = std::max(0.0, e.due - mTime);
+            if (best < 0 || wait < best) best = wait;
+        }
     }
     return best;
 }

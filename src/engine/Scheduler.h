@@ -43,6 +43,11 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     TimerHandle After(double seconds, std::function<void()> callback, const GameObject* owner = nullptr);
+    // After, for a wait whose end starts the next step: while frames run for
+    // animations the frame loop wakes when it is due instead of at the next
+    // frame's time, so the step starts on time. Ordinary timers do not, or
+    // every timer would add a frame to the animations it overlaps.
+    TimerHandle OnTime(double seconds, std::function<void()> callback, const GameObject* owner = nullptr);
     TimerHandle Every(double seconds, std::function<void()> callback, const GameObject* owner = nullptr);
     TimerHandle NextFrame(std::function<void()> callback, const GameObject* owner = nullptr);
     TimerHandle EveryFrame(std::function<void(float deltaSeconds)> callback, const GameObject* owner = nullptr);
@@ -74,6 +79,8 @@ public:
     // Seconds until the earliest timer is due; negative when none waits and
     // 0 when per-frame or next-frame work is queued.
     double SecondsUntilNextDue() const;
+    // Seconds until the earliest OnTime timer is due; negative when none waits.
+    double SecondsUntilOnTimeDue() const;
 
     // Drops every callback; the world does it as it ends.
     void Clear();
@@ -92,6 +99,7 @@ private:
         std::shared_ptr<bool> cancelled;
         std::weak_ptr<void> owner;
         bool hasOwner = false;
+        bool onTime = false;
     };
 
     TimerHandle Add(Entry entry, const GameObject* owner);

@@ -64,7 +64,14 @@ void LoadingPage::Start() {
     logoShadow->Rect().localScale = {SHADOW_START_SCALE, SHADOW_START_SCALE, 1};
     Engine::TweenShortcuts::Scale(logoShadow, Engine::Vec3{1, 1, 1}, SHADOW_ANIM_SECONDS)
         .SetEase(Engine::Ease::OutCubic)
-        .OnComplete([this] { GameFacadeController::Launch(*this); });
+        .OnComplete([this] {
+            mLaunchWake.Cancel();
+            GameFacadeController::Launch(*this);
+        });
+    // The launch starts when the animation ends, not at the next frame's
+    // time after it: the window's loop wakes for this timer. The tween moves
+    // by frame times rounded to float, hence the slack.
+    mLaunchWake = Engine::Scheduler::Main().OnTime(SHADOW_ANIM_SECONDS + LAUNCH_WAKE_SLACK_SECONDS, [] {}, self);
 }
 
 }  // namespace Brickfold::Scripts

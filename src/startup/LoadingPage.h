@@ -2,6 +2,7 @@
 
 #include "content/BrickfoldConst.h"
 #include "engine/Component.h"
+#include "engine/Scheduler.h"
 
 namespace Engine {
 class GameObject;
@@ -24,6 +25,7 @@ public:
     static constexpr const char* PREFAB = BrickfoldConst::Res::PREFAB_LOADING_PAGE;
     static constexpr float SHADOW_START_SCALE = 1.15f;
     static constexpr float SHADOW_ANIM_SECONDS = 0.5f;
+    static constexpr double LAUNCH_WAKE_SLACK_SECONDS = 0.0005;
 
     Engine::GameObject* logoShadow = nullptr;
 
@@ -45,6 +47,7 @@ private:
     float mFinalProgressVal = 0;
     bool mProgressCompleted = false;
     bool mStarted = false;
+    Engine::TimerHandle mLaunchWake;  // wakes the window's loop when the animation ends
 };
 
 }  // namespace Brickfold::Scripts

@@ -82,6 +82,38 @@ TEST_F(RenderFramePacerTest, TimeAsleepRunsBeforeTheInputThatWokeTheLoop) {
         << "the new tween moves by one frame, not by the whole wait";
 }
 
+TEST_F(RenderFramePacerTest, WhileFramesRunOnlyAnOnTimeTimerWakesTheLoopBeforeTheNextFrame) {
+    struct Case {
+        const char* what;
+        bool onTime;
+        double seconds;
+        bool cancelled;
+        double expectedWait;  // from 100.002, the last step at 100
+    };
+    const double nextFrame = FramePacer::FRAME_SECONDS - 0.002;
+    for (const Case& c : {Case{"a wait that ends a step", true, 0.005, false, 0.003},
+                          Case{"overdue", true, 0.001, false, 0},
+                          Case{"beyond the next frame", true, 0.5, false, nextFrame},
+                          Case{"cancelled", true, 0.005, true, nextFrame},
+                          Case{"an ordinary timer keeps to the frames", false, 0.005, false, nextFrame}}) {
+        Engine::GameObject* box = Engine::GameObject::Create("box");
+        Engine::TweenShortcuts::MoveLocal(box, {100, 0, 0}, 1);  // say a key's pop
+        int fired = 0;
+        Engine::TimerHandle timer = c.onTime ? Scheduler::Main().OnTime(c.seconds, [&] { ++fired; })
+                                             : Scheduler::Main().After(c.seconds, [&] { ++fired; });
+        if (c.cancelled) timer.Cancel();
+        EXPECT_NEAR(pacer.SecondsToWait(100.002), c.expectedWait, 1e-9) << c.what;
+        if (c.onTime && !c.cancelled && c.seconds < FramePacer::FRAME_SECONDS) {
+            pacer.Step(100 + c.seconds);
+            EXPECT_EQ(fired, 1) << c.what << ": the step at the wait's end runs it";
+        }
+        Scheduler::Main().Clear();
+        Engine::TweenManager::Main().Clear();
+        pacer = FramePacer(100);
+        pacer.Step(100);
+    }
+}
+
 TEST_F(RenderFramePacerTest, DrawsOnlyWhenSomethingMayHaveChanged) {
     EXPECT_TRUE(pacer.TakeDirty()) << "the first frame";
     EXPECT_FALSE(pacer.TakeDirty());
