@@ -43,7 +43,11 @@ void GameEntry::MainSceneLoaded(const std::string& sceneName) {
     game.SetGameType(OrvaneGame::GameType::Normal);
     game.SetGameMode(OrvaneGame::GameMode::None);
     OpenGameScreen();
-    Engine::Scheduler::Main().NextFrame([this] { StartFirstGame(); }, GetGameObject());
+    // Everything the first game needs is loaded by now, so it starts in the
+    // frame that opened the screen, once the opening has returned: no frame
+    // shows the screen without its game, and one whole-window picture is
+    // drawn instead of two.
+    Engine::Scheduler::Main().Soon([this] { StartFirstGame(); });
 }
 
 void GameEntry::InitManagers() {

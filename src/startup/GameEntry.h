@@ -9,7 +9,8 @@ namespace Brickfold::Scripts {
 
 // The object that outlives the loading stage: it loads the main scene and,
 // once the scene is there, initialises the managers in their fixed order,
-// opens the game screen and, one frame later, starts the first game.
+// opens the game screen and, in the same frame once the opening is over,
+// starts the first game.
 //
 // Managers of parts the game does not have yet (ad placement, statistics,
 // rating, events, attribution) are not in the order.
@@ -21,8 +22,8 @@ public:
 
     // Replaces the loading stage with the main scene (StageLoader).
     void LoadGameScene();
-    // The main scene is up: tweens, managers, the game screen, and the
-    // first StartGame one frame later.
+    // The main scene is up: tweens, managers, the game screen, and then,
+    // in the same frame, the first StartGame.
     void MainSceneLoaded(const std::string& sceneName);
 
     // True once the first StartGame has been sent (the game is playable).

@@ -47,7 +47,7 @@ private:
 
 using StartupSequenceTest = StartupFixture;
 
-TEST_F(StartupSequenceTest, FirstStartRunsInOrderAndStartsTheGameAFrameAfterTheScreenOpens) {
+TEST_F(StartupSequenceTest, FirstStartRunsInOrderAndStartsTheGameInTheFrameThatOpensTheScreen) {
     int frame = 0;
     int screenOpenedAfterFrame = -1;
     int startGameInFrame = -1;
@@ -67,8 +67,8 @@ TEST_F(StartupSequenceTest, FirstStartRunsInOrderAndStartsTheGameAFrameAfterTheS
             screenOpenedAfterFrame = frame;
     }
     ASSERT_GE(startGameInFrame, 0) << log.All();
-    EXPECT_EQ(startGameInFrame, screenOpenedAfterFrame + 1);
-    EXPECT_TRUE(screenOpenAtStartGame);
+    EXPECT_EQ(startGameInFrame, screenOpenedAfterFrame) << "no frame ends with the screen open and no game";
+    EXPECT_TRUE(screenOpenAtStartGame) << "the screen opens first";
 
     const size_t registered = IndexOfLine(log, "LoadingPage.OnRegister...");
     const size_t completed = IndexOfLine(log, "LoadingPage加载完成，开始加载游戏场景...");
