@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class Image : public CloneableComponent<Image, Graphic> {
+class Image final : public CloneableComponent<Image, Graphic> {
 public:
     enum class Type { Simple, Sliced, Filled };
 

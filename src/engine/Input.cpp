@@ -8,6 +8,7 @@
 #include "engine/DragHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/ScreenViewport.h"
 #include "engine/TapHandler.h"
@@ -28,19 +29,22 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool IsHitBy(const GameObject& object, Vec2 world) {
+bool IsHitBy(const GameObject& object, const RectTransform::Placement& placement, Vec2 world) {
     for (const auto& component : object.GetComponents()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic != nullptr && graphic->raycastTarget) return object.Rect().ContainsWorldPoint(world);
+        if (graphic != nullptr && graphic->raycastTarget)
+            return placement.rect.Contains(placement.localToWorld.Inverse().Apply(world));
     }
     return false;
 }
 
-// Depth-first in draw order; the last hit is the top-most.
-void Raycast(const GameObject& object, Vec2 world, const GameObject*& top) {
+// Depth-first in draw order, each object placed from its parent's; the
+// last hit is the top-most.
+void Raycast(const GameObject& object, const RectTransform::Placement& parent, Vec2 world, const GameObject*& top) {
     if (!object.IsActiveInHierarchy()) return;
-    if (IsHitBy(object, world)) top = &object;
-    for (size_t i = 0; i < object.GetChildCount(); ++i) Raycast(*object.GetChild(i), world, top);
+    const RectTransform::Placement placement = object.Rect().PlaceIn(parent);
+    if (IsHitBy(object, placement, world)) top = &object;
+    for (size_t i = 0; i < object.GetChildCount(); ++i) Raycast(*object.GetChild(i), placement, world, top);
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ Input& Input::Main() { return World::Current().GetInput(); }
 
 GameObject* Input::RaycastWorld(Vec2 world) const {
     const GameObject* top = nullptr;
-    Scene::Current().ForEachRoot([&](const GameObject& root) { Raycast(root, world, top); });
+    Scene::Current().ForEachRoot([&](const GameObject& root) { Raycast(root, {}, world, top); });
     return const_cast<GameObject*>(top);
 }
 

@@ -41,8 +41,9 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Vec2 RectTransform::GetSize() const {
-    const Vec2 parent = ParentSize();
-    return (anchorMax - anchorMin) * parent + sizeDelta;
+    const Rect parent = ParentRect();
+    const Rect local = GetLocalRectIn(parent);
+    return {local.width, local.height};
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -50,17 +51,22 @@ void RectTransform::SetSize(Vec2 size) {
     sizeDelta = size - (anchorMax - anchorMin) * parent;
 }
 
-Rect RectTransform::GetLocalRect() const {
-    const Vec2 size = GetSize();
+Rect RectTransform::GetLocalRect() const { return GetLocalRectIn(ParentRect()); }
+
+Rect RectTransform::GetLocalRectIn(const Rect& parentRect) const {
+    const Vec2 size = (anchorMax - anchorMin) * Vec2{parentRect.width, parentRect.height} + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vec3 RectTransform::GetLocalPosition() const {
-    const Rect parent = ParentRect();
+    const Vec2 p = PivotIn(ParentRect());
+    return {p.x, p.y, posZ};
+}
+
+Vec2 RectTransform::PivotIn(const Rect& parent) const {
     const Vec2 anchorRef = anchorMin + (anchorMax - anchorMin) * pivot;
     const Vec2 refPoint{parent.x + anchorRef.x * parent.width, parent.y + anchorRef.y * parent.height};
-    const Vec2 p = refPoint + anchoredPosition;
-    return {p.x, p.y, posZ};
+    return refPoint + anchoredPosition;
 }
 
 void RectTransform::SetLocalPosition(Vec3 position) {
@@ -69,11 +75,21 @@ void RectTransform::SetLocalPosition(Vec3 position) {
     posZ = position.z;
 }
 
-Affine2D RectTransform::LocalMatrix() const {
-    const Vec3 p = GetLocalPosition();
-    return Affine2D::Translate({p.x, p.y}) * Affine2D::RotateDegrees(rotation) *
+Affine2D RectTransform::LocalMatrix() const { return GetLocalToParentIn(ParentRect()); }
+
+Affine2D RectTransform::GetLocalToParentIn(const Rect& parentRect) const {
+    const Vec2 pivotAt = PivotIn(parentRect);
+    // Most objects turn not at all: the same map, without a sine and a cosine.
+    if (rotation == 0) return {localScale.x, 0, 0, localScale.y, pivotAt.x, pivotAt.y};
+    return Affine2D::Translate(pivotAt) * Affine2D::RotateDegrees(rotation) *
            Affine2D::Scale({localScale.x, localScale.y});
 }
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
+    return {GetLocalRectIn(parent.rect), parent.localToWorld * GetLocalToParentIn(parent.rect)};
+}
+
+RectTransform::Placement RectTransform::GetPlacement() const { return {GetLocalRect(), GetLocalToWorld()}; }
 
 Affine2D RectTransform::GetLocalToWorld() const {
     const GameObject* parent = mOwner->GetParent();

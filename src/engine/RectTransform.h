@@ -41,6 +41,17 @@ public:
     Vec2 GetSize() const;
     void SetSize(Vec2 size);
 
+    // Where an object sits: what GetLocalRect and GetLocalToWorld answer.
+    struct Placement {
+        Rect rect;
+        Affine2D localToWorld;
+    };
+    // This object's placement from its parent's (a default Placement for a
+    // root): a walk down the tree places each object from the one above,
+    // where the getters walk up to the root for every object.
+    Placement PlaceIn(const Placement& parent) const;
+    Placement GetPlacement() const;
+
     // Transform from this object's space to the root's space (world).
     Affine2D GetLocalToWorld() const;
     Vec2 GetWorldPosition() const;
@@ -58,6 +69,9 @@ private:
     Rect ParentRect() const;
     Vec2 ParentSize() const;
     Affine2D LocalMatrix() const;
+    Rect GetLocalRectIn(const Rect& parentRect) const;
+    Affine2D GetLocalToParentIn(const Rect& parentRect) const;
+    Vec2 PivotIn(const Rect& parentRect) const;  // in the parent's space
 
     GameObject* mOwner;
 };

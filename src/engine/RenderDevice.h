@@ -37,6 +37,12 @@ public:
     virtual void Clear(const Color& color) = 0;
     // Limits drawing to rect (null: the whole output); clearing ignores it.
     virtual void SetClip(const PixelRect* rect) = 0;
+    // While a picture is redrawn in part (RenderRecording::Replay), the clip
+    // is narrowed to the part; this names the clip the picture itself draws
+    // with (null again once the part is done), so that a device whose pixels
+    // depend on where a quad is cut can draw a quad that the picture draws
+    // whole as the whole drawing does.
+    virtual void SetPictureClip(const PixelRect* rect) { (void)rect; }
 
     // A textured quad tinted by color (texture colour * color), or a solid
     // quad of color when texture is null.

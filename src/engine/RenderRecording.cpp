@@ -205,6 +205,7 @@ void RenderRecording::Replay(RenderDevice& device, const PixelRect& region) cons
     const bool whole = region == output;
     PixelRect clip = region;
     device.SetClip(&clip);
+    if (!whole) device.SetPictureClip(&output);
     for (const Call& call : mCalls) {
         switch (call.kind) {
             case Kind::Clear:
@@ -223,10 +224,12 @@ void RenderRecording::Replay(RenderDevice& device, const PixelRect& region) cons
                 break;
             case Kind::Clip:
                 clip = Intersection(call.rect, region);
+                if (!whole) device.SetPictureClip(&call.rect);
                 if (!IsEmpty(clip)) device.SetClip(&clip);
                 break;
             case Kind::NoClip:
                 clip = region;
+                if (!whole) device.SetPictureClip(&output);
                 device.SetClip(&clip);
                 break;
             case Kind::Quad:
@@ -239,6 +242,7 @@ void RenderRecording::Replay(RenderDevice& device, const PixelRect& region) cons
         }
     }
     device.SetClip(nullptr);
+    if (!whole) device.SetPictureClip(nullptr);
     device.Flush();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/Canvas.h"
@@ -61,7 +62,8 @@ void Renderer::DrawScene(const PixelRect& viewport, const Color& background) {
         if (!root.IsActiveInHierarchy()) return;
         const Canvas* canvas = root.GetComponent<Canvas>();
         if (canvas == nullptr) return;
-        DrawTree(root, {ScreenViewport::WorldToOutput(*canvas, viewport), ScreenViewport::OutputScale(*canvas, viewport)});
+        DrawTree(root, {ScreenViewport::WorldToOutput(*canvas, viewport), ScreenViewport::OutputScale(*canvas, viewport)},
+                 Placement{});
     });
     mDevice.SetClip(nullptr);
     mDevice.Flush();
@@ -72,33 +74,37 @@ void Renderer::DrawObject(const GameObject& object, const PixelRect& viewport, c
     mDevice.Clear(background);
     mDevice.SetClip(&viewport);
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
-    if (canvas != nullptr && object.IsActiveInHierarchy())
-        DrawTree(object, {ScreenViewport::WorldToOutput(*canvas, viewport), ScreenViewport::OutputScale(*canvas, viewport)});
+    if (canvas != nullptr && object.IsActiveInHierarchy()) {
+        const GameObject* parent = object.GetParent();
+        DrawTree(object, {ScreenViewport::WorldToOutput(*canvas, viewport), ScreenViewport::OutputScale(*canvas, viewport)},
+                 parent != nullptr ? parent->Rect().GetPlacement() : Placement{});
+    }
     mDevice.SetClip(nullptr);
     mDevice.Flush();
 }
 
-void Renderer::DrawTree(const GameObject& object, const Pass& pass) {
+void Renderer::DrawTree(const GameObject& object, const Pass& pass, const Placement& parent) {
     if (!object.IsActiveInHierarchy()) return;
-    DrawGraphics(object, pass);
-    for (size_t i = 0; i < object.GetChildCount(); ++i) DrawTree(*object.GetChild(i), pass);
+    const Placement placement = object.Rect().PlaceIn(parent);
+    DrawGraphics(object, pass, placement);
+    for (size_t i = 0; i < object.GetChildCount(); ++i) DrawTree(*object.GetChild(i), pass, placement);
 }
 
-void Renderer::DrawGraphics(const GameObject& object, const Pass& pass) {
+void Renderer::DrawGraphics(const GameObject& object, const Pass& pass, const Placement& placement) {
     bool mapped = false;
     Affine2D localToOutput;
-    Rect rect;
     for (const auto& component : object.GetComponents()) {
-        const auto* image = dynamic_cast<const Image*>(component.get());
-        const auto* text = image == nullptr ? dynamic_cast<const Text*>(component.get()) : nullptr;
+        // Image and Text are final: their exact type is a cheaper test than a cast.
+        const std::type_info& type = typeid(*component);
+        const auto* image = type == typeid(Image) ? static_cast<const Image*>(component.get()) : nullptr;
+        const auto* text = type == typeid(Text) ? static_cast<const Text*>(component.get()) : nullptr;
         if (image == nullptr && text == nullptr) continue;
         if (!mapped) {
-            localToOutput = pass.worldToOutput * object.Rect().GetLocalToWorld();
-            rect = object.Rect().GetLocalRect();
+            localToOutput = pass.worldToOutput * placement.localToWorld;
             mapped = true;
         }
-        if (image != nullptr) DrawImage(*image, localToOutput, rect);
-        else DrawText(*text, localToOutput, rect, pass.textScale);
+        if (image != nullptr) DrawImage(*image, localToOutput, placement.rect);
+        else DrawText(*text, localToOutput, placement.rect, pass.textScale);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/Math.h"
+#include "engine/RectTransform.h"
 #include "engine/ScreenViewport.h"
 
 namespace Engine {
@@ -52,8 +53,12 @@ private:
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // top-left and bottom-right, v down
     };
 
-    void DrawTree(const GameObject& object, const Pass& pass);
-    void DrawGraphics(const GameObject& object, const Pass& pass);
+    using Placement = RectTransform::Placement;
+
+    // The tree below object, whose parent is placed at parent: each object
+    // is placed from its parent's placement, on the way down.
+    void DrawTree(const GameObject& object, const Pass& pass, const Placement& parent);
+    void DrawGraphics(const GameObject& object, const Pass& pass, const Placement& placement);
     void DrawImage(const Image& image, const Affine2D& localToOutput, const Rect& rect);
     void DrawSliced(const Sprite& sprite, const Affine2D& localToOutput, const Rect& rect, const Color& color);
     void DrawText(const Text& text, const Affine2D& localToOutput, const Rect& rect, float textScale);

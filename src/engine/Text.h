@@ -14,7 +14,7 @@ enum class TextAnchor {
 
 // A line or block of text inside the object's rectangle. Text does not catch
 // taps unless asked to.
-class Text : public CloneableComponent<Text, Graphic> {
+class Text final : public CloneableComponent<Text, Graphic> {
 public:
     Text() { raycastTarget = false; }
 

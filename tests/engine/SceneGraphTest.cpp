@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -143,6 +147,54 @@ TEST_F(SceneGraphTest, RectLayoutFollowsAnchorsPivotAndScale) {
 
     tile->Rect().SetWorldPosition({-10, 20});
     EXPECT_EQ(tile->Rect().anchoredPosition, (Vec2{-10, 20}));
+}
+
+// Drawing and hit tests place each object from its parent on the way down:
+// that must agree with the getters, which walk up, whatever the parent does.
+TEST_F(SceneGraphTest, PlacingDownTheTreeAgreesWithTheGetters) {
+    GameObject* root = GameObject::Create("root");
+    root->Rect().sizeDelta = {1080, 1920};
+    GameObject* board = GameObject::Create("board", root);
+    board->Rect().anchorMin = {0.1f, 0.5f};
+    board->Rect().anchorMax = {0.9f, 0.8f};
+    board->Rect().pivot = {0.3f, 0.7f};
+    GameObject* square = GameObject::Create("square", board);
+    square->Rect().anchorMin = {0, 0};
+    square->Rect().anchorMax = {0.2f, 1};
+    square->Rect().sizeDelta = {-8, 10};
+    square->Rect().anchoredPosition = {12, -5};
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as built", [] {}},
+        {"parent resized", [&] { root->Rect().sizeDelta = {720, 1280}; }},
+        {"parent moved and scaled", [&] {
+             board->Rect().anchoredPosition = {-40, 90};
+             board->Rect().localScale = {1.2f, 0.8f, 1};
+         }},
+        {"parent turned", [&] { board->Rect().rotation = 30; }},
+        {"square turned and scaled", [&] {
+             square->Rect().rotation = -12;
+             square->Rect().localScale = {0.5f, 2, 1};
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        apply();
+        RectTransform::Placement placed = root->Rect().PlaceIn({});
+        for (GameObject* object : {board, square}) {
+            placed = object->Rect().PlaceIn(placed);
+            const Affine2D expected = object->Rect().GetLocalToWorld();
+            const Rect rect = object->Rect().GetLocalRect();
+            EXPECT_EQ(placed.rect.x, rect.x);
+            EXPECT_EQ(placed.rect.y, rect.y);
+            EXPECT_EQ(placed.rect.width, rect.width);
+            EXPECT_EQ(placed.rect.height, rect.height);
+            for (float value : {placed.localToWorld.a - expected.a, placed.localToWorld.b - expected.b,
+                                placed.localToWorld.c - expected.c, placed.localToWorld.d - expected.d,
+                                placed.localToWorld.tx - expected.tx, placed.localToWorld.ty - expected.ty})
+                EXPECT_EQ(value, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -19,14 +19,25 @@ SdlFontLibrary::SdlFontLibrary() {
 }
 
 SdlFontLibrary::~SdlFontLibrary() {
-    for (auto& [key, font] : mFonts) TTF_CloseFont(font);
-    mFonts.clear();
+    CloseFonts();
     if (mReady) TTF_Quit();
 }
 
+void SdlFontLibrary::CloseFonts() {
+    for (auto& [key, font] : mFonts) TTF_CloseFont(font);
+    mFonts.clear();
+    mMeasured.clear();
+}
+
 const std::filesystem::path* SdlFontLibrary::File(FontFile& font) {
+    // Asked for every line drawn: the file is looked for again only once
+    // the asset root moves.
+    const std::filesystem::path& root = AssetStore::Main().GetRoot();
+    if (font.resolved && root.native() == font.root.native()) return font.failed ? nullptr : &font.file;
     const std::optional<std::filesystem::path> file = AssetStore::Main().ToFile(font.assetPath);
     if (!file) return nullptr;
+    font.root = root;
+    font.resolved = true;
     if (*file == font.file) return font.failed ? nullptr : &font.file;
 
     font.file = *file;
@@ -39,8 +50,7 @@ const std::filesystem::path* SdlFontLibrary::File(FontFile& font) {
         return nullptr;
     }
     // Fonts of the old asset root give way to the new file's.
-    for (auto& [key, opened] : mFonts) TTF_CloseFont(opened);
-    mFonts.clear();
+    CloseFonts();
     return &font.file;
 }
 
@@ -61,6 +71,25 @@ TTF_Font* SdlFontLibrary::Get(const TextStyle& style) {
     if (style.outlinePixels > 0) TTF_SetFontOutline(font, style.outlinePixels);
     mFonts.emplace(key, font);
     return font;
+}
+
+Vec2 SdlFontLibrary::MeasureLine(const TextStyle& style, std::string_view text) {
+    TextStyle fill = style;
+    fill.outlinePixels = 0;
+    TTF_Font* font = Get(fill);
+    if (font == nullptr || text.empty()) return {0, 0};
+    std::string key = std::to_string(fill.pixelSize);
+    key += fill.bold ? 'b' : 'r';
+    key += text;
+    if (auto found = mMeasured.find(key); found != mMeasured.end()) return found->second;
+    int width = 0, height = 0;
+    const std::string line(text);
+    if (TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) return {0, 0};
+    // Bounded: a long session of changing texts starts measuring afresh.
+    if (mMeasured.size() >= MAX_MEASURED) mMeasured.clear();
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    mMeasured.emplace(std::move(key), size);
+    return size;
 }
 
 }  // namespace Engine

@@ -23,6 +23,19 @@ struct SdlTextureHandle {
     }
 };
 
+// Whether inner lies wholly inside outer.
+bool Inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+SDL_Rect ToSdlClip(const PixelRect& rect) {
+    return {static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+            static_cast<int>(std::ceil(rect.width)), static_cast<int>(std::ceil(rect.height))};
+}
+
+bool IsWhole(float v) { return v == std::floor(v); }
+
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -30,19 +43,20 @@ SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b),
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts)
-    : mRenderer(renderer), mFonts(fonts), mText(std::make_unique<SdlTextCache>(renderer, fonts)) {
+    : mRenderer(renderer),
+      mFonts(fonts),
+      mText(std::make_unique<SdlTextCache>(renderer, fonts)),
+      mStretched(std::make_unique<SdlStretchCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    mSoftware = SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
     mLife.reset();
     mText.reset();  // frees its textures while their renderer still exists
+    mStretched.reset();
     SDL_DestroyRenderer(mRenderer);
-}
-
-bool SdlRenderer::IsSoftware() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Vec2 SdlRenderer::GetOutputSize() const {
@@ -58,6 +72,7 @@ void SdlRenderer::Clear(const Color& color) {
     FlushBatch();
     const SDL_Color c = ToSdl(color);
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    mClip.reset();
     SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(mRenderer);
 }
@@ -66,11 +81,51 @@ void SdlRenderer::SetClip(const PixelRect* rect) {
     FlushBatch();
     if (rect == nullptr) {
         SDL_RenderSetClipRect(mRenderer, nullptr);
+        mClip.reset();
         return;
     }
-    const SDL_Rect clip{static_cast<int>(std::floor(rect->x)), static_cast<int>(std::floor(rect->y)),
-                        static_cast<int>(std::ceil(rect->width)), static_cast<int>(std::ceil(rect->height))};
+    const SDL_Rect clip = ToSdlClip(*rect);
     SDL_RenderSetClipRect(mRenderer, &clip);
+    mClip = PixelRect{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                      static_cast<float>(clip.h)};
+}
+
+void SdlRenderer::SetPictureClip(const PixelRect* rect) {
+    if (rect == nullptr) {
+        mPictureClip.reset();
+        return;
+    }
+    const SDL_Rect clip = ToSdlClip(*rect);
+    mPictureClip = PixelRect{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                             static_cast<float>(clip.h)};
+}
+
+// SDL's software renderer draws a quad that is an upright rectangle as a
+// scaled blit, and the pixels of a scaled blit depend on where the clip
+// cuts it. A quad the picture draws whole (inside its clip, or reaching
+// past the output, which SDL scales whole and then cuts) but that the
+// region being redrawn cuts is drawn from a copy scaled whole: the same
+// pixels as the whole drawing, without scaling the sprite again.
+SDL_Texture* SdlRenderer::ScaledCopyFor(const Texture& texture, SDL_Texture* uploaded, const RenderQuad& quad) {
+    if (!mSoftware || !mPictureClip || !mClip) return nullptr;
+    const Vec2* p = quad.position;
+    const Vec2* uv = quad.uv;
+    const bool upright = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x &&
+                         p[1].x > p[0].x && p[3].y > p[0].y && IsWhole(p[0].x) && IsWhole(p[0].y) &&
+                         IsWhole(p[2].x) && IsWhole(p[2].y);
+    const bool straightUv = uv[0].y == uv[1].y && uv[1].x == uv[2].x && uv[2].y == uv[3].y && uv[3].x == uv[0].x &&
+                            uv[0].x >= 0 && uv[0].y >= 0 && uv[2].x <= 1 && uv[2].y <= 1 && uv[2].x > uv[0].x &&
+                            uv[2].y > uv[0].y;
+    if (!upright || !straightUv) return nullptr;
+    const PixelRect rect{p[0].x, p[0].y, p[2].x - p[0].x, p[2].y - p[0].y};
+    const Vec2 output = GetOutputSize();
+    const bool drawnWhole = Inside(rect, *mPictureClip) || !Inside(rect, {0, 0, output.x, output.y});
+    if (!drawnWhole || Inside(rect, *mClip)) return nullptr;
+    const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
+    const float sourceWidth = (uv[2].x - uv[0].x) * static_cast<float>(texture.width);
+    const float sourceHeight = (uv[2].y - uv[0].y) * static_cast<float>(texture.height);
+    if (std::lround(sourceWidth) == width && std::lround(sourceHeight) == height) return nullptr;  // not scaled
+    return mStretched->Get(uploaded, texture.backendHandle, uv[0], uv[2], width, height);
 }
 
 std::shared_ptr<PixelTarget> SdlRenderer::MakePixelTarget(int width, int height) {
@@ -141,20 +196,15 @@ void SdlRenderer::DrawQuad(const Texture* texture, const RenderQuad& quad, const
     if (texture != nullptr) {
         uploaded = TextureOf(*texture);
         if (uploaded == nullptr) return;
+        if (SDL_Texture* copy = ScaledCopyFor(*texture, uploaded, quad)) {
+            const Vec2 whole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            return Batch(copy, quad.position, whole, color);
+        }
     }
     Batch(uploaded, quad.position, quad.uv, color);
 }
 
-Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) {
-    TextStyle fill = style;
-    fill.outlinePixels = 0;
-    TTF_Font* font = mFonts.Get(fill);
-    if (font == nullptr || text.empty()) return {0, 0};
-    int width = 0, height = 0;
-    const std::string line(text);
-    if (TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) return {0, 0};
-    return {static_cast<float>(width), static_cast<float>(height)};
-}
+Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) { return mFonts.MeasureLine(style, text); }
 
 float SdlRenderer::GetLineHeight(const TextStyle& style) {
     TextStyle fill = style;
@@ -185,6 +235,7 @@ void SdlRenderer::DrawText(const TextStyle& style, std::string_view text, const 
 void SdlRenderer::Flush() {
     FlushBatch();
     mText->Trim();
+    mStretched->Trim();
 }
 
 void SdlRenderer::FlushBatch() {

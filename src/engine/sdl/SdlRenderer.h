@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/PixelTarget.h"
 #include "engine/RenderDevice.h"
+#include "engine/sdl/SdlStretchCache.h"
 #include "engine/sdl/SdlTextCache.h"
 
 namespace Engine {
@@ -18,6 +20,8 @@ class SdlFontLibrary;
 // window or a plain surface). Quads go out as triangle batches, one per run
 // of the same texture. A Texture is uploaded once per renderer and kept in
 // its backendHandle; lines of text come from the renderer's text cache.
+// In software, a scaled sprite that a region being redrawn cuts is drawn
+// from a copy scaled once (SdlStretchCache), as the whole quad would be.
 // Owns the SDL renderer and destroys it last.
 class SdlRenderer : public RenderDevice {
 public:
@@ -28,7 +32,7 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     SDL_Renderer* GetSdlRenderer() const { return mRenderer; }
-    bool IsSoftware() const;
+    bool IsSoftware() const { return mSoftware; }
 
     // The window's renderer keeps the one copy of a picture it has
     // uploaded: the texture's own pixels go (Texture::ReleasePixels) and
@@ -50,6 +54,7 @@ public:
     Vec2 GetOutputSize() const override;
     void Clear(const Color& color) override;
     void SetClip(const PixelRect* rect) override;
+    void SetPictureClip(const PixelRect* rect) override;
     void DrawQuad(const Texture* texture, const RenderQuad& quad, const Color& color) override;
     Vec2 MeasureText(const TextStyle& style, std::string_view text) override;
     float GetLineHeight(const TextStyle& style) override;
@@ -76,12 +81,15 @@ public:
     }
 
     size_t GetCachedTextCount() const { return mText->GetCount(); }
+    size_t GetScaledCopyCount() const { return mStretched->GetCount(); }
 
 private:
     SDL_Texture* TextureOf(const Texture& texture);
     // Sends the pending triangles; text textures stay (they may be batched next).
     void FlushBatch();
     void Batch(SDL_Texture* texture, const Vec2 position[4], const Vec2 uv[4], const Color& color);
+    // The scaled copy to draw a quad from, or null when the quad is drawn as it is.
+    SDL_Texture* ScaledCopyFor(const Texture& texture, SDL_Texture* uploaded, const RenderQuad& quad);
     SDL_Texture* BeginOffscreen(int width, int height, std::string* error);
     void EndOffscreen(SDL_Texture* target);
 
@@ -92,6 +100,10 @@ private:
     std::shared_ptr<int> mLife = std::make_shared<int>(0);
     bool mReleasesUploadedPixels = false;
     std::unique_ptr<SdlTextCache> mText;
+    bool mSoftware = false;
+    std::unique_ptr<SdlStretchCache> mStretched;
+    std::optional<PixelRect> mClip;         // as given to SDL, in whole pixels
+    std::optional<PixelRect> mPictureClip;  // while a picture is redrawn in part
 
     SDL_Texture* mBatchTexture = nullptr;
     std::vector<SDL_Vertex> mVertices;

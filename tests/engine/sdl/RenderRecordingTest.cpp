@@ -1,6 +1,7 @@
 // Drawing only what changed: a picture patched in the changed regions must
 // be, pixel for pixel, the picture drawn whole, and the regions must stay
-// small when little changed.
+// small when little changed. The boards lie on stretched sprites, whose
+// scaled pixels must not depend on which part of them is redrawn.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/RenderRecording.h"
+#include "engine/Sprite.h"
 #include "engine/Renderer.h"
 #include "engine/sdl/SdlSoftwareTarget.h"
 #include "engine/sdl/RenderFixture.h"
@@ -27,9 +29,11 @@ class RenderRecordingTest : public RenderFixture {
 public:
     void SetUp() override {
         RenderFixture::SetUp();
-        // Four boards of letters, as on the game screen, and a key below.
+        // Four boards of letters on a stretched panel each, as on the game
+        // screen, and a key below.
         for (int board = 0; board < 4; ++board) {
             const Vec2 centre{board % 2 == 0 ? -260.0f : 260.0f, board < 2 ? 500.0f : -100.0f};
+            Box(root, "panel", centre, {520, 120})->AddComponent<Engine::Image>()->sprite = panel;
             GameObject* row = Box(root, ("board" + std::to_string(board)).c_str(), centre, {500, 100});
             rows.push_back(row);
             for (int i = 0; i < 5; ++i) {
@@ -65,6 +69,23 @@ public:
         }
     }
 
+    // A 5 x 3 gradient with a translucent middle, scaled about fifty times.
+    static std::shared_ptr<const Engine::Sprite> MakePanel() {
+        auto texture = std::make_shared<Engine::Texture>();
+        texture->name = "panel";
+        texture->width = 5;
+        texture->height = 3;
+        for (int y = 0; y < texture->height; ++y)
+            for (int x = 0; x < texture->width; ++x)
+                texture->rgba.insert(texture->rgba.end(), {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 120),
+                                                          200, static_cast<uint8_t>(x == 2 ? 128 : 255)});
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->texture = texture;
+        sprite->rect = {0, 0, 5, 3};
+        return sprite;
+    }
+
+    std::shared_ptr<const Engine::Sprite> panel = MakePanel();
     std::vector<GameObject*> rows;
     std::vector<Engine::Image*> squares;
     Engine::Image* key = nullptr;
