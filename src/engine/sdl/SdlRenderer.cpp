@@ -34,6 +34,9 @@ SDL_Rect ToSdlClip(const PixelRect& rect) {
             static_cast<int>(std::ceil(rect.width)), static_cast<int>(std::ceil(rect.height))};
 }
 
+// Pixels of the largest quad drawn from a scaled copy though the region shows it whole.
+constexpr float MAX_WHOLE_COPY_AREA = 128 * 128;
+
 bool IsWhole(float v) { return v == std::floor(v); }
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
@@ -105,7 +108,10 @@ void SdlRenderer::SetPictureClip(const PixelRect* rect) {
 // cuts it. A quad the picture draws whole (inside its clip, or reaching
 // past the output, which SDL scales whole and then cuts) but that the
 // region being redrawn cuts is drawn from a copy scaled whole: the same
-// pixels as the whole drawing, without scaling the sprite again.
+// pixels as the whole drawing, without scaling the sprite again. So is a
+// small one the region holds whole (the squares, drawn from sprites at
+// several times their size, and their pop, whose sizes come round again
+// with every letter); a large one is scaled by SDL, as it shows whole.
 SDL_Texture* SdlRenderer::ScaledCopyFor(const Texture& texture, SDL_Texture* uploaded, const RenderQuad& quad) {
     if (!mSoftware || !mPictureClip || !mClip) return nullptr;
     const Vec2* p = quad.position;
@@ -120,7 +126,7 @@ SDL_Texture* SdlRenderer::ScaledCopyFor(const Texture& texture, SDL_Texture* upl
     const PixelRect rect{p[0].x, p[0].y, p[2].x - p[0].x, p[2].y - p[0].y};
     const Vec2 output = GetOutputSize();
     const bool drawnWhole = Inside(rect, *mPictureClip) || !Inside(rect, {0, 0, output.x, output.y});
-    if (!drawnWhole || Inside(rect, *mClip)) return nullptr;
+    if (!drawnWhole || (Inside(rect, *mClip) && rect.width * rect.height > MAX_WHOLE_COPY_AREA)) return nullptr;
     const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
     const float sourceWidth = (uv[2].x - uv[0].x) * static_cast<float>(texture.width);
     const float sourceHeight = (uv[2].y - uv[0].y) * static_cast<float>(texture.height);
@@ -180,11 +186,15 @@ SDL_Texture* SdlRenderer::TextureOf(const Texture& texture) {
 }
 
 void SdlRenderer::Batch(SDL_Texture* texture, const Vec2 position[4], const Vec2 uv[4], const Color& color) {
-    if (texture != mBatchTexture) {
+    const SDL_Color c = ToSdl(color);
+    // A solid colour that hides what is below is written, not blended: the
+    // same pixels, without the software renderer's per-pixel blending.
+    const bool opaqueFill = texture == nullptr && c.a == 255;
+    if (texture != mBatchTexture || opaqueFill != mBatchOpaqueFill) {
         FlushBatch();
         mBatchTexture = texture;
+        mBatchOpaqueFill = opaqueFill;
     }
-    const SDL_Color c = ToSdl(color);
     const int first = static_cast<int>(mVertices.size());
     for (int i = 0; i < 4; ++i)
         mVertices.push_back(SDL_Vertex{{position[i].x, position[i].y}, c, {uv[i].x, uv[i].y}});
@@ -240,12 +250,15 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::FlushBatch() {
     if (!mIndices.empty()) {
+        if (mBatchOpaqueFill) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(mRenderer, mBatchTexture, mVertices.data(), static_cast<int>(mVertices.size()),
                            mIndices.data(), static_cast<int>(mIndices.size()));
+        if (mBatchOpaqueFill) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     }
     mVertices.clear();
     mIndices.clear();
     mBatchTexture = nullptr;
+    mBatchOpaqueFill = false;
 }
 
 std::shared_ptr<Texture> SdlRenderer::ReadPixels(std::string* error) {

@@ -106,6 +106,7 @@ private:
     std::optional<PixelRect> mPictureClip;  // while a picture is redrawn in part
 
     SDL_Texture* mBatchTexture = nullptr;
+    bool mBatchOpaqueFill = false;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
 };
