@@ -6,12 +6,16 @@
 namespace Orvane {
 namespace {
 
-// A new generator per call, seeded from the system's entropy source, so no
-// two draws share a sequence.
-std::mt19937_64 FreshGenerator() {
-    std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device()};
-    return std::mt19937_64(seed);
+// One generator per thread, seeded once from the system's entropy source:
+// its sequence does not repeat in any run, and a draw (a key's sound picks
+// its clip and pitch on every press) does not open the entropy source again.
+std::mt19937_64& Generator() {
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    return generator;
 }
 
 }  // namespace
@@ -31,12 +35,12 @@ double CommonUtils::GetFixedDouble(int64_t seed) {
 
 int32_t CommonUtils::GetRandom(int32_t min, int32_t max) {
     if (max <= min) return min;
-    std::mt19937_64 generator = FreshGenerator();
+    std::mt19937_64& generator = Generator();
     return std::uniform_int_distribution<int32_t>(min, max - 1)(generator);
 }
 
 double CommonUtils::GetRandom() {
-    std::mt19937_64 generator = FreshGenerator();
+    std::mt19937_64& generator = Generator();
     // The top 53 bits scaled by 2^-53 always stay below 1, which a
     // floating-point distribution does not promise.
     return static_cast<double>(generator() >> 11) * 0x1.0p-53;
