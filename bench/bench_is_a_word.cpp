@@ -1,7 +1,8 @@
 // The dictionary check of a submitted guess, over a 12,000-word dictionary:
-// a linear search of the word list in file order against the hashed
-// lookup WordManager::IsAWord uses, for the first, a middle, the last and
-// a missing word. Each guess is checked once per unsolved board.
+// a linear search of the word list in file order and a hashed set of the
+// words, against the binary search over packed codes WordManager::IsAWord
+// uses, for the first, a middle, the last (in file order) and a missing
+// word. Each guess is checked once per unsolved board.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -29,24 +31,26 @@ std::string WordOf(int number) {
 }
 
 // Writes a dictionary of kDictionarySize words to a throw-away asset root,
-// loads it through the WordManager and removes the files again.
+// loads it through the WordManager and removes the files again. Returns the
+// words in file order.
 const std::vector<std::string>& LoadDictionary() {
-    static const bool loaded = [] {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> inFileOrder;
         const std::filesystem::path root =
             std::filesystem::temp_directory_path() / ("tessary-bench-words-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Resources");
         std::ofstream dictionary(root / "Resources" / "WordDicEN5.txt");
         // A spread over the alphabet, so words differ in every position.
-        for (int i = 0; i < kDictionarySize; ++i) dictionary << WordOf(i * 997 % 11881376) << "\n";
+        for (int i = 0; i < kDictionarySize; ++i) inFileOrder.push_back(WordOf(i * 997 % 11881376));
+        for (const std::string& word : inFileOrder) dictionary << word << "\n";
         dictionary.close();
         Engine::World world;
         Engine::AssetStore::Main().SetRoot(root);
         OrvaneGame::WordManager::Instance().ReloadWordList();
         std::filesystem::remove_all(root);
-        return true;
+        return inFileOrder;
     }();
-    (void)loaded;
-    return OrvaneGame::WordManager::Instance().GetAllWords();
+    return words;
 }
 
 // Argument: 0 the first word, 1 the middle one, 2 the last, 3 a missing one.
@@ -59,7 +63,7 @@ std::string ProbeWord(const std::vector<std::string>& words, int64_t which) {
         case 2:
             return words.back();
         default:
-            return "ZZZZ1";
+            return "ZZZZZ";  // letters A to Z, so the packed lookup searches too
     }
 }
 
@@ -78,6 +82,18 @@ void BM_IsAWord_LinearSearch(benchmark::State& state) {
     SetLabel(state);
 }
 BENCHMARK(BM_IsAWord_LinearSearch)->DenseRange(0, 3);
+
+void BM_IsAWord_HashSet(benchmark::State& state) {
+    const std::vector<std::string>& words = LoadDictionary();
+    const std::unordered_set<std::string> set(words.begin(), words.end());
+    const std::string probe = ProbeWord(words, state.range(0));
+    for (auto _ : state) {
+        bool found = set.count(probe) > 0;
+        benchmark::DoNotOptimize(found);
+    }
+    SetLabel(state);
+}
+BENCHMARK(BM_IsAWord_HashSet)->DenseRange(0, 3);
 
 void BM_IsAWord_WordManager(benchmark::State& state) {
     const std::vector<std::string>& words = LoadDictionary();

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 #include "app/CommonUtils.h"
 #include "app/ConstDefine.h"
@@ -78,17 +80,19 @@ bool Contains(const std::vector<std::string>& words, const std::string& word) {
 
 // The distinct words of the list that are in neither of the two others,
 // in list order.
-std::vector<std::string> DistinctWordsOutside(const std::vector<std::string>& list,
-                                              const std::vector<std::string>& excluded1,
+std::vector<std::string> DistinctWordsOutside(const PackedWordList& list, const std::vector<std::string>& excluded1,
                                               const std::vector<std::string>& excluded2) {
     std::unordered_set<std::string> seen(excluded1.begin(), excluded1.end());
     seen.insert(excluded2.begin(), excluded2.end());
     std::vector<std::string> distinct;
-    for (const std::string& word : list) {
-        if (seen.insert(word).second) distinct.push_back(word);
+    for (const PackedWordList::Code code : list.Codes()) {
+        std::string word = PackedWordList::Decode(code);
+        if (seen.insert(word).second) distinct.push_back(std::move(word));
     }
     return distinct;
 }
+
+size_t LineCount(std::string_view text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 // The practice tier of the English five-letter case: every fifth win
 // below 20 borrows a word from the next harder list, and likewise from 20
@@ -121,10 +125,10 @@ bool WordManager::IsEnglishFiveLetterCase() const {
 }
 
 void WordManager::ReloadWordList() {
-    mAllWords = {};
-    mCommonWords1 = {};
-    mCommonWords2 = {};
-    mCommonWords3 = {};
+    mAllWords.Clear();
+    mCommonWords1.Clear();
+    mCommonWords2.Clear();
+    mCommonWords3.Clear();
     mLoadErrors.clear();
     if (IsEnglishFiveLetterCase()) {
         LoadListReportingErrors("WordDicEN5", mAllWords);
@@ -136,10 +140,10 @@ void WordManager::ReloadWordList() {
         LoadListReportingErrors("WordDic" + suffix, mAllWords);
         LoadListReportingErrors("WordLib" + suffix, mCommonWords1);
     }
-    mAllWordSet = std::unordered_set<std::string>(mAllWords.begin(), mAllWords.end());
+    mAllWords.SortDistinct();
 }
 
-void WordManager::LoadListReportingErrors(const std::string& fileName, std::vector<std::string>& wordList) {
+void WordManager::LoadListReportingErrors(const std::string& fileName, PackedWordList& wordList) {
     const size_t before = wordList.size();
     std::string problem;
     if (!LoadWordTextFile(fileName, wordList)) {
@@ -155,29 +159,45 @@ void WordManager::LoadListReportingErrors(const std::string& fileName, std::vect
     LogManager::LogError(line);
 }
 
-bool WordManager::LoadWordTextFile(const std::string& fileName, std::vector<std::string>& wordList) {
+bool WordManager::LoadWordTextFile(const std::string& fileName, PackedWordList& wordList) {
     Engine::AssetStore& store = Engine::AssetStore::Main();
     const std::shared_ptr<Engine::TextAsset> asset = store.LoadTextByName(fileName);
-    // The lists keep their own copies; the file's text is not needed again.
+    // The lists keep their own codes; the file's text is not needed again.
     store.Release(Engine::AssetStore::NamedTextPath(fileName));
     if (!asset) return false;
 
     std::string_view rest = asset->GetText();
+    // One code per line at most: reserved once, so the list never holds a
+    // grown copy of itself beside the text while it fills.
+    wordList.Reserve(wordList.size() + LineCount(rest));
+    size_t lineNumber = 0;
+    size_t rejected = 0;
+    std::string firstRejected;
     while (true) {
         const size_t lineFeed = rest.find('\n');
         const std::string_view piece = rest.substr(0, lineFeed);
+        ++lineNumber;
         // Tested before trimming, so a line with a trailing blank is skipped.
         if (piece.find_first_of(SKIPPED_LINE_CHARACTERS) == std::string_view::npos) {
             const std::string_view word = Trim(piece);
-            if (word.size() == static_cast<size_t>(ConstDefine::WORD_LEN)) wordList.push_back(ToUpper(word));
+            if (const std::optional<PackedWordList::Code> code = PackedWordList::Encode(ToUpper(word))) {
+                wordList.Add(*code);
+            } else if (!word.empty() && rejected++ == 0) {
+                firstRejected = "line " + std::to_string(lineNumber) + " \"" + std::string(word) + "\"";
+            }
         }
         if (lineFeed == std::string_view::npos) break;
         rest.remove_prefix(lineFeed + 1);
     }
+    wordList.ShrinkToFit();
+    if (rejected > 0) {
+        LogManager::LogWarning("Word file ", fileName, ": skipped ", rejected, " line(s) that are not ",
+                               ConstDefine::WORD_LEN, " letters A to Z, the first at ", firstRejected);
+    }
     return true;
 }
 
-bool WordManager::IsAWord(const std::string& wordToCheck) const { return mAllWordSet.count(wordToCheck) > 0; }
+bool WordManager::IsAWord(const std::string& wordToCheck) const { return mAllWords.Contains(wordToCheck); }
 
 std::vector<std::string> WordManager::Get4WordList() {
     const GameManager& game = GameManager::Instance();
@@ -196,7 +216,7 @@ std::vector<std::string> WordManager::GetDaily4WordList() {
 }
 
 std::vector<std::string> WordManager::GetDaily4WordList(const Orvane::TimeTool::Date& date) {
-    const std::vector<std::string>& dailyList = GetDailyWordList();
+    const PackedWordList& dailyList = GetDailyWordList();
     std::vector<std::string> result;
     if (dailyList.empty()) {
         LogManager::LogError("The daily word list is empty: no daily words for ", date.ToString());
@@ -219,7 +239,7 @@ std::vector<std::string> WordManager::GetDaily4WordList(const Orvane::TimeTool::
 }
 
 std::string WordManager::GetDailyWord(int64_t wordIndex) const {
-    const std::vector<std::string>& dailyList = GetDailyWordList();
+    const PackedWordList& dailyList = GetDailyWordList();
     if (dailyList.empty()) return "";
     const int64_t count = static_cast<int64_t>(dailyList.size());
     return dailyList[static_cast<size_t>(((wordIndex % count) + count) % count)];
@@ -270,7 +290,7 @@ std::vector<std::string> WordManager::DrawPracticeWords(bool avoidLastGame, bool
 }
 
 std::string WordManager::GetPracticeWord() const {
-    const std::vector<std::string>& tierList = GetPracticeTierList();
+    const PackedWordList& tierList = GetPracticeTierList();
     if (tierList.empty()) return "";
     const int32_t index = Orvane::CommonUtils::GetRandom(0, static_cast<int32_t>(tierList.size()));
     return tierList[static_cast<size_t>(index)];
@@ -284,11 +304,11 @@ bool WordManager::IsRepeatWord(const std::vector<std::string>& words) const {
                        [&](const std::string& word) { return Contains(lastGuessedWords, word); });
 }
 
-const std::vector<std::string>& WordManager::GetDailyWordList() const {
+const PackedWordList& WordManager::GetDailyWordList() const {
     return IsEnglishFiveLetterCase() ? mCommonWords3 : mCommonWords1;
 }
 
-const std::vector<std::string>& WordManager::GetPracticeTierList() const {
+const PackedWordList& WordManager::GetPracticeTierList() const {
     if (!IsEnglishFiveLetterCase()) return mCommonWords1;
     const auto player = Player();
     switch (PracticeTier(player ? player->GetPlayedRoundEN5() : 0)) {

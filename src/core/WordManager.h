@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "app/GameTypes.h"
 #include "app/Singleton.h"
 #include "app/TimeTool.h"
+#include "core/PackedWordList.h"
 
 namespace OrvaneGame {
 
@@ -21,8 +21,10 @@ namespace OrvaneGame {
 // letter-count suffix ("WordDicDE5", "WordLibDE5"). The letter count and
 // language come from the player settings.
 //
-// Lists keep file order and duplicates: a word that stands twice counts
-// twice in the daily modulo and the practice draw.
+// Answer lists keep file order and duplicates: a word that stands twice
+// counts twice in the daily modulo and the practice draw. The dictionary
+// is only asked whether it holds a word, so it is kept sorted and
+// distinct. Every list holds its words as packed codes (PackedWordList).
 //
 // Selection never spins: with an empty or too small list it returns the
 // words it could find (fewer than four, possibly none), so the caller can
@@ -55,8 +57,11 @@ public:
     // Appends the valid words of the named text asset to wordList: the text
     // is split at line feeds; a piece holding "-", " ", ",", "." or "&" is
     // skipped; the rest is trimmed, upper-cased and kept when it has exactly
-    // WORD_LEN letters. Returns false when the asset does not exist.
-    bool LoadWordTextFile(const std::string& fileName, std::vector<std::string>& wordList);
+    // WORD_LEN letters A to Z. Other non-empty lines (wrong length, a digit,
+    // a letter outside A to Z) are skipped too, with one warning line per
+    // file that counts them and names the first. Returns false when the
+    // asset does not exist.
+    bool LoadWordTextFile(const std::string& fileName, PackedWordList& wordList);
 
     // True when the dictionary holds exactly this text (case-sensitive).
     bool IsAWord(const std::string& wordToCheck) const;
@@ -100,13 +105,14 @@ public:
     static std::string FormatGeneral15(double value);
 
     // The list the daily words come from and the practice tier list of now.
-    const std::vector<std::string>& GetDailyWordList() const;
-    const std::vector<std::string>& GetPracticeTierList() const;
+    const PackedWordList& GetDailyWordList() const;
+    const PackedWordList& GetPracticeTierList() const;
 
-    const std::vector<std::string>& GetAllWords() const { return mAllWords; }
-    const std::vector<std::string>& GetCommonWords1() const { return mCommonWords1; }
-    const std::vector<std::string>& GetCommonWords2() const { return mCommonWords2; }
-    const std::vector<std::string>& GetCommonWords3() const { return mCommonWords3; }
+    // The dictionary's distinct words in alphabetical order.
+    const PackedWordList& GetAllWords() const { return mAllWords; }
+    const PackedWordList& GetCommonWords1() const { return mCommonWords1; }
+    const PackedWordList& GetCommonWords2() const { return mCommonWords2; }
+    const PackedWordList& GetCommonWords3() const { return mCommonWords3; }
 
     // One line per word file that was missing or gave no word at the last
     // reload; empty when every list loaded.
@@ -117,16 +123,13 @@ private:
     WordManager() = default;
 
     bool IsEnglishFiveLetterCase() const;
-    void LoadListReportingErrors(const std::string& fileName, std::vector<std::string>& wordList);
+    void LoadListReportingErrors(const std::string& fileName, PackedWordList& wordList);
     std::vector<std::string> DrawPracticeWords(bool avoidLastGame, bool avoidUsedWords);
 
-    std::vector<std::string> mAllWords;
-    std::vector<std::string> mCommonWords1;
-    std::vector<std::string> mCommonWords2;
-    std::vector<std::string> mCommonWords3;
-    // The dictionary again, for a constant-time IsAWord; mAllWords keeps
-    // the file order for everything else.
-    std::unordered_set<std::string> mAllWordSet;
+    PackedWordList mAllWords;
+    PackedWordList mCommonWords1;
+    PackedWordList mCommonWords2;
+    PackedWordList mCommonWords3;
     std::vector<std::string> mLoadErrors;
 };
 

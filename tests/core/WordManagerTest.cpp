@@ -14,6 +14,7 @@
 #include "app/ConstDefine.h"
 #include "app/GameFacade.h"
 #include "core/GameWorld.h"
+#include "core/PackedWordList.h"
 #include "core/WordManager.h"
 #include "events/CardMapManager.h"
 #include "engine/AssetStore.h"
@@ -129,27 +130,46 @@ TEST_F(WordManagerTest, LineHandlingKeepsOnlyCleanFiveLetterLines) {
         {"", {}},                                  // an empty file
         {"banana\nant\nabcd\n", {}},               // six, three and four letters
         {"crane\nslate\ncrane\n", {"CRANE", "SLATE", "CRANE"}},  // duplicates kept in order
+        {"zebra\naaaaa\nZZZZZ\nabcxz\n", {"ZEBRA", "AAAAA", "ZZZZZ", "ABCXZ"}},  // both ends of the alphabet
+        {"abc1e\n@bcde\n[bcde\nabcd`\nabcd{\n", {}},  // a digit or a sign just outside A-Z / a-z
+        {"\xC3\xA9t\xC3\xA9\n", {}},                   // five bytes of UTF-8, not five letters
     };
     for (const Case& c : cases) {
         WriteFile("Probe", c.text);
-        Words list = {"FIRST"};
+        OrvaneGame::PackedWordList list;
+        list.Add(*OrvaneGame::PackedWordList::Encode("FIRST"));
         EXPECT_TRUE(Manager().LoadWordTextFile("Probe", list)) << c.text;
         Words expected = {"FIRST"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-        EXPECT_EQ(list, expected) << "file text: " << c.text;
+        EXPECT_EQ(list.ToStrings(), expected) << "file text: " << c.text;
     }
+}
+
+TEST_F(WordManagerTest, LinesThatAreNotWordsGetOneWarningNamingTheFirst) {
+    TestSupport::LogCapture log;
+    WriteFile("Probe", "crane\nab1de\n\nbanana\nslate\n");
+    OrvaneGame::PackedWordList list;
+    EXPECT_TRUE(Manager().LoadWordTextFile("Probe", list));
+    EXPECT_EQ(list.ToStrings(), (Words{"CRANE", "SLATE"}));
+    EXPECT_EQ(log.Count({"Word file Probe", "skipped 2 line(s)", "line 2 \"ab1de\""}), 1u) << log.All();
+
+    log.Clear();
+    WriteFile("Probe", "crane\n\n ap-le\n");
+    EXPECT_TRUE(Manager().LoadWordTextFile("Probe", list));
+    EXPECT_FALSE(log.Has({"Word file Probe"})) << log.All();
 }
 
 TEST_F(WordManagerTest, ReloadFillsTheFourListsAndReplacesOldWords) {
     LoadEnglish({"CRANE", "SLATE", "crane"}, {"AAAAA"}, {"BBBBB", "BBBBB"}, {"CCCCC"});
-    EXPECT_EQ(Manager().GetAllWords(), (Words{"CRANE", "SLATE", "CRANE"}));
-    EXPECT_EQ(Manager().GetCommonWords1(), (Words{"AAAAA"}));
-    EXPECT_EQ(Manager().GetCommonWords2(), (Words{"BBBBB", "BBBBB"}));
-    EXPECT_EQ(Manager().GetCommonWords3(), (Words{"CCCCC"}));
+    // The dictionary only answers membership: sorted, each word once.
+    EXPECT_EQ(Manager().GetAllWords().ToStrings(), (Words{"CRANE", "SLATE"}));
+    EXPECT_EQ(Manager().GetCommonWords1().ToStrings(), (Words{"AAAAA"}));
+    EXPECT_EQ(Manager().GetCommonWords2().ToStrings(), (Words{"BBBBB", "BBBBB"}));
+    EXPECT_EQ(Manager().GetCommonWords3().ToStrings(), (Words{"CCCCC"}));
     EXPECT_TRUE(Manager().GetLoadErrors().empty());
 
     LoadEnglish({"PLANT"}, {"AAAAA"}, {"BBBBB"}, {"CCCCC"});
-    EXPECT_EQ(Manager().GetAllWords(), (Words{"PLANT"}));
+    EXPECT_EQ(Manager().GetAllWords().ToStrings(), (Words{"PLANT"}));
     EXPECT_FALSE(Manager().IsAWord("CRANE"));
 }
 
@@ -163,6 +183,15 @@ TEST_F(WordManagerTest, IsAWordIsAnExactCaseSensitiveMatch) {
     EXPECT_FALSE(Manager().IsAWord(""));
     // Answers are not guesses unless the dictionary holds them.
     EXPECT_FALSE(Manager().IsAWord("AAAAA"));
+}
+
+TEST_F(WordManagerTest, IsAWordFindsTheEndsOfAnUnsortedDictionaryAndNothingBesideThem) {
+    LoadEnglish({"ZZZZZ", "MIDST", "AAAAA", "MIDST", "QUEUE"}, {"CCCCC"}, {"CCCCC"}, {"CCCCC"});
+    for (const char* word : {"AAAAA", "MIDST", "QUEUE", "ZZZZZ"}) EXPECT_TRUE(Manager().IsAWord(word)) << word;
+    // Neighbours of each entry, and signs just outside A to Z.
+    for (const char* word : {"AAAAB", "MIDSS", "MIDSU", "ZZZZY", "@AAAA", "ZZZZ[", "zzzzz", "AAAAAA", "ZZZZ"}) {
+        EXPECT_FALSE(Manager().IsAWord(word)) << word;
+    }
 }
 
 TEST_F(WordManagerTest, MissingOrEmptyWordFilesAreReportedByName) {
@@ -180,9 +209,10 @@ TEST_F(WordManagerTest, MissingOrEmptyWordFilesAreReportedByName) {
     EXPECT_NE(errors[2].find("Level3WordLibEN5"), std::string::npos);
     EXPECT_TRUE(log.Has({"Level2WordLibEN5", "missing"}));
 
-    Words list = {"KEEPS"};
+    OrvaneGame::PackedWordList list;
+    list.Add(*OrvaneGame::PackedWordList::Encode("KEEPS"));
     EXPECT_FALSE(Manager().LoadWordTextFile("NoSuchFile", list));
-    EXPECT_EQ(list, Words{"KEEPS"});
+    EXPECT_EQ(list.ToStrings(), Words{"KEEPS"});
 }
 
 TEST_F(WordManagerTest, FileNamesFollowLanguageAndLetterCount) {
