@@ -83,7 +83,15 @@ Engine::SpritePtr AssetLoader::LoadLightModeSprite(const std::string& spriteName
         if (Engine::SpritePtr sprite = FindInAtlas(spriteAtlas, name)) return sprite;
     for (const std::string& atlasPath : LightModeAtlasSprites)
         if (Engine::SpritePtr sprite = FindInAtlas(atlasPath, name)) return sprite;
+    for (const std::string& atlasPath : OnDemandAtlasSprites) {
+        if (!ResPool::Contains(atlasPath)) OrvaneLog::Log("AssetLoader: reading ", atlasPath, " for ", name);
+        if (Engine::SpritePtr sprite = FindInAtlas(atlasPath, name)) return sprite;
+    }
     return nullptr;
+}
+
+void AssetLoader::PrefetchSpriteAtlas(const std::string& atlasPath) {
+    if (!ResPool::Contains(atlasPath)) Engine::AssetStore::Main().Prefetch({{atlasPath, Engine::AssetKind::SpriteAtlas}});
 }
 
 bool AssetLoader::IsAtlasCached(const std::string& atlasPath) { return ResPool::Contains(atlasPath); }

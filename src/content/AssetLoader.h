@@ -27,6 +27,13 @@ public:
         Brickfold::BrickfoldConst::Res::ATLAS_GAME,
         Brickfold::BrickfoldConst::Res::ATLAS_EVENTS,
     };
+    // Searched after those, and read only when a sprite is not found there:
+    // the later windows' pictures, so that the start-up and the game screen
+    // decode only what they draw.
+    static inline const std::vector<std::string> OnDemandAtlasSprites = {
+        Brickfold::BrickfoldConst::Res::ATLAS_RESULT,
+        Brickfold::BrickfoldConst::Res::ATLAS_EVENT_UI,
+    };
     // Wait between the last preloaded atlas arriving and the preload callback.
     static constexpr double PRELOAD_CALLBACK_DELAY = 0.5;
 
@@ -64,10 +71,14 @@ public:
                                    AtlasFailed failed = {});
 
     // The sprite of that name (every ".png" removed) from spriteAtlas when
-    // given and holding it, else from the first default atlas holding it;
-    // null when none has it.
+    // given and holding it, else from the first default atlas holding it,
+    // else from the first on-demand atlas holding it; null when none has it.
     static Engine::SpritePtr LoadSprite(const std::string& spriteName, const std::string& spriteAtlas = {});
     static Engine::SpritePtr LoadLightModeSprite(const std::string& spriteName, const std::string& spriteAtlas = {});
+    // Starts reading the atlas (and decoding its page) on the asset worker
+    // when it has not been read yet, so that its first use a moment later
+    // does not wait for it on the main thread.
+    static void PrefetchSpriteAtlas(const std::string& atlasPath);
     // Whether the atlas has been read already (asking for a sprite of an
     // atlas that is not reads it).
     static bool IsAtlasCached(const std::string& atlasPath);

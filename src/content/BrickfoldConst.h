@@ -48,6 +48,10 @@ public:
         static constexpr const char* PREFAB_LOADING_PAGE = "Assets/Game/GameRes/Prefabs/UI/prefab_loading_page.prefab";
         // The loading page's own small atlas: its first frame needs nothing else decoded.
         static constexpr const char* ATLAS_LOADING = "Assets/Game/GameRes/Atlas/atlas_loading.spriteatlas";
+        // The result windows' pictures and the event windows' pieces, which the game screen never draws: read
+        // when the first of them is asked for.
+        static constexpr const char* ATLAS_RESULT = "Assets/Game/GameRes/Atlas/atlas_result.spriteatlas";
+        static constexpr const char* ATLAS_EVENT_UI = "Assets/Game/GameRes/Atlas/atlas_event_ui.spriteatlas";
     };
 };
 

@@ -8,6 +8,8 @@
 #include "app/LogManager.h"
 #include "app/NotiName.h"
 #include "app/TimeTool.h"
+#include "content/AssetLoader.h"
+#include "content/BrickfoldConst.h"
 #include "core/CoreGameView.h"
 #include "core/GameLoseView.h"
 #include "core/GameStatisticsView.h"
@@ -406,6 +408,7 @@ void GameManager::OnGameWin() {
     // between, the next start finds it finished and counts it then.
     if (mGameType == GameType::Normal) SaveGame();
     WinStatisticsSave();
+    PrefetchResultArt();
     mWinTimer = Engine::Scheduler::Main().After(RESULT_WINDOW_DELAY, [this] {
         UnlockTouch();
         if (mGameType == GameType::Event)
@@ -413,6 +416,15 @@ void GameManager::OnGameWin() {
         else
             OpenWindow<Orvane::UI::GameWinView>();
     });
+}
+
+// The result windows draw from atlases the game screen does not use: they
+// are read on the worker while the finished boards show, not when the
+// window opens.
+void GameManager::PrefetchResultArt() const {
+    Orvane::AssetLoader::PrefetchSpriteAtlas(Brickfold::BrickfoldConst::Res::ATLAS_RESULT);
+    if (mGameType == GameType::Event)
+        Orvane::AssetLoader::PrefetchSpriteAtlas(Brickfold::BrickfoldConst::Res::ATLAS_EVENT_UI);
 }
 
 bool GameManager::CorrectAnswer(const std::string& wordToCompare, WordPos wordPos) const {
@@ -440,6 +452,7 @@ bool GameManager::IsGameLose() {
     if (mGameState == GameState::Lose || !mPuzzle.IsGameLose()) return false;
     mGameState = GameState::Lose;
     LockTouch();
+    PrefetchResultArt();
     mLoseTimer = Engine::Scheduler::Main().After(RESULT_WINDOW_DELAY, [this] { OnLoseTimer(); });
     return true;
 }

@@ -229,6 +229,7 @@ private:
     void RaiseKeysOf(WordPos wordPos, const std::string& word);
     void DimUnusedRows(WordPos wordPos, float delaySeconds);
     void OnGameWin();
+    void PrefetchResultArt() const;
     void OnLoseTimer();
     void WinStatisticsSave();
     void OpenStatisticsWindow();

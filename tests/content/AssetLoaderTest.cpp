@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/AppWorld.h"
@@ -80,6 +81,24 @@ TEST_F(AssetLoaderTest, NamedAtlasIsSearchedFirstAndTheDefaultsAfterIt) {
     EXPECT_NE(AssetLoader::LoadSprite("tex_win_word_bg", "Assets/Game/GameRes/Atlas/missing.spriteatlas"), nullptr);
     EXPECT_EQ(AssetLoader::LoadSprite("extra_only"), nullptr);  // not in a default atlas
     EXPECT_EQ(AssetLoader::LoadSprite("nowhere"), nullptr);
+}
+
+TEST_F(AssetLoaderTest, OnDemandAtlasIsReadOnlyForASpriteTheDefaultsLack) {
+    const std::string result = BrickfoldConst::Res::ATLAS_RESULT;
+    fixture.WriteAtlas(result, 16, 16, {{"btn_close", 0, 0, 4, 4}, {"result_only", 4, 0, 4, 4}});
+    EXPECT_EQ(AssetLoader::LoadSprite("btn_close")->rect, (Engine::Rect{16, 0, 16, 16}));
+    EXPECT_NE(AssetLoader::LoadSprite("tex_event_only"), nullptr);
+    EXPECT_FALSE(ResPool::Contains(result));  // the game screen's sprites never read it
+
+    // Read ahead on the worker as a game ends; the lookup takes that read.
+    AssetLoader::PrefetchSpriteAtlas(result);
+    EXPECT_FALSE(ResPool::Contains(result));
+    const Engine::SpritePtr sprite = AssetLoader::LoadSprite("result_only", BrickfoldConst::Res::ATLAS_GAME);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(ResPool::Contains(result));
+    EXPECT_EQ(sprite->texture, ResPool::Get<Engine::SpriteAtlas>(result)->GetTexture());
+    EXPECT_EQ(std::count(AssetLoader::LightModeAtlasSprites.begin(), AssetLoader::LightModeAtlasSprites.end(), result),
+              0);  // nor does the start-up's preload
 }
 
 TEST_F(AssetLoaderTest, PreloadWithOneAtlasCachedCallsBackHalfASecondAfterTheOtherLoaded) {

@@ -34,6 +34,8 @@ constexpr const char* ATLAS_EVENTS = BrickfoldConst::Res::ATLAS_EVENTS;
 constexpr const char* ATLAS_COMMON_ALL = BrickfoldConst::Res::ATLAS_COMMON_ALL;
 constexpr const char* ATLAS_LOADING = BrickfoldConst::Res::ATLAS_LOADING;
 constexpr const char* ATLAS_EVENT_ART = BrickfoldConst::Res::ATLAS_EVENT_ART;
+constexpr const char* ATLAS_RESULT = BrickfoldConst::Res::ATLAS_RESULT;
+constexpr const char* ATLAS_EVENT_UI = BrickfoldConst::Res::ATLAS_EVENT_UI;
 
 // Sprites the game's code and windows ask the game atlas for by name.
 const char* const GAME_SPRITES[] = {
@@ -45,18 +47,28 @@ const char* const GAME_SPRITES[] = {
     // Game screen icons, answer labels and the tip bubble.
     "tex_setting_d", "tex_setting_l", "tex_statistics_d", "tex_statistics_l", "tex_skip_d", "tex_skip_l",
     "tex_answer_bg_white", "tex_answer_bg_black",
-    // Result windows.
-    "tex_win_word_bg", "tex_lose_word_bg", "tex_best_title_bg_d", "tex_best_title_bg_l", "tex_win_blue_d",
-    "tex_win_blue_l",
-    // Theme variants the result windows swap to by name.
-    "tex_title_ribbon_l", "tex_title_ribbon_d", "tex_lose_ribbon_l", "tex_lose_ribbon_d", "tex_win_info_bg_l",
-    "tex_win_info_bg_d",
+    // The share button's icon.
+    "tex_share_square",
+    // The event cards' masks, of which a pool is filled at start-up.
+    "tex_event_lock", "tex_event_cell", "tex_event_frame", "tex_event_bar",
     // Guide example tiles.
     "tex_green_block_d", "tex_green_block_l", "tex_yellow_block_d", "tex_yellow_block_l", "tex_gray_block_d",
     "tex_gray_block_l", "tex_orange_block_l", "tex_blue_block_l",
     // Keyboard and the common pieces the templates name.
     "tex_key_l", "tex_key_d", "tex_key_corner", "tex_dialog_bg",
     "tex_dialog_btn", "tex_btn_pill", "tex_float_tips_bg", "tex_red_dot", "tex_toggle_bg", "tex_toggle_knob"};
+
+// Sprites of the result windows, which the game screen never draws: they
+// are read on first use, and the start-up does not decode them.
+const char* const RESULT_SPRITES[] = {
+    "tex_win_word_bg", "tex_lose_word_bg", "tex_best_title_bg_d", "tex_best_title_bg_l", "tex_win_blue_d",
+    "tex_win_blue_l",
+    // Theme variants the result windows swap to by name.
+    "tex_title_ribbon_l", "tex_title_ribbon_d", "tex_lose_ribbon_l", "tex_lose_ribbon_d", "tex_win_info_bg_l",
+    "tex_win_info_bg_d", "tex_bias_band", "tex_spark"};
+
+// The event windows' pieces, read on first use as well.
+const char* const EVENT_UI_SPRITES[] = {"tex_event_medal", "tex_event_rays", "tex_event_help_cells", "tex_event_clock"};
 
 const char* const COMMON_SPRITES[] = {"tex_dialog_bg", "tex_dialog_btn", "tex_btn_pill", "tex_float_tips_bg",
                                       "tex_red_dot",   "tex_toggle_bg",  "tex_toggle_knob", "tex_close_l",
@@ -148,6 +160,25 @@ TEST_F(AtlasContentTest, EverySpriteTheScreensNameIsInItsAtlas) {
     ASSERT_NE(events, nullptr);
     EXPECT_GT(events->GetSpriteCount(), 0u);
 
+    // The later windows' pictures have atlases of their own, which the
+    // game finds by name once the game atlas does not hold them.
+    const std::pair<const char*, std::vector<const char*>> onDemand[] = {
+        {ATLAS_RESULT, {std::begin(RESULT_SPRITES), std::end(RESULT_SPRITES)}},
+        {ATLAS_EVENT_UI, {std::begin(EVENT_UI_SPRITES), std::end(EVENT_UI_SPRITES)}},
+    };
+    for (const auto& [path, names] : onDemand) {
+        const auto atlas = LoadAtlas(path);
+        ASSERT_NE(atlas, nullptr) << "the build did not write " << path;
+        for (const char* name : names) {
+            EXPECT_TRUE(atlas->HasSprite(name)) << name;
+            EXPECT_FALSE(game->HasSprite(name)) << name;
+            const Engine::SpritePtr found = AssetLoader::LoadSprite(name, ATLAS_GAME);
+            ASSERT_NE(found, nullptr) << name;
+            EXPECT_EQ(found->texture->width, atlas->GetTexture()->width) << name;
+            EXPECT_EQ(found->texture->height, atlas->GetTexture()->height) << name;
+        }
+    }
+
     // The loading page draws from a small atlas of its own, so its first
     // frame does not wait for the game atlas to be decoded.
     const auto loading = LoadAtlas(ATLAS_LOADING);
@@ -159,7 +190,8 @@ TEST_F(AtlasContentTest, EverySpriteTheScreensNameIsInItsAtlas) {
 }
 
 TEST_F(AtlasContentTest, RectanglesAndBordersFitTheirPagesWithoutSharingPixels) {
-    for (const char* path : {ATLAS_GAME, ATLAS_EVENTS, ATLAS_COMMON_ALL, ATLAS_LOADING, ATLAS_EVENT_ART}) {
+    for (const char* path :
+         {ATLAS_GAME, ATLAS_EVENTS, ATLAS_COMMON_ALL, ATLAS_LOADING, ATLAS_EVENT_ART, ATLAS_RESULT, ATLAS_EVENT_UI}) {
         const auto atlas = LoadAtlas(path);
         ASSERT_NE(atlas, nullptr) << path;
         const Engine::Texture& page = *atlas->GetTexture();
@@ -189,10 +221,8 @@ TEST_F(AtlasContentTest, RectanglesAndBordersFitTheirPagesWithoutSharingPixels) 
 }
 
 TEST_F(AtlasContentTest, StateSquaresAndTintedPiecesShowTheirColourInTheMiddle) {
-    const auto game = LoadAtlas(ATLAS_GAME);
-    ASSERT_NE(game, nullptr);
     for (const CentreColour& expected : CENTRE_COLOURS) {
-        const Engine::SpritePtr sprite = game->GetSprite(expected.sprite);
+        const Engine::SpritePtr sprite = AssetLoader::LoadSprite(expected.sprite, ATLAS_GAME);
         ASSERT_NE(sprite, nullptr) << expected.sprite;
         const Engine::Color found = CentreOf(*sprite);
         EXPECT_NEAR(found.r, expected.color.r, 0.02) << expected.sprite;
