@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "atlasgen/CairoSurface.h"
+
 namespace AtlasGen {
 
 namespace {
@@ -14,26 +16,7 @@ constexpr int SHEET_WIDTH = 1600;
 constexpr int MARGIN = 12;
 constexpr int GAP = 6;
 
-using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-SurfacePtr ToSurface(const RgbaImage& image) {
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Width(), image.Height()),
-                       cairo_surface_destroy);
-    cairo_surface_flush(surface.get());
-    uint8_t* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < image.Height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < image.Width(); ++x) {
-            const uint8_t* p = image.At(x, y);
-            const uint32_t a = p[3];
-            const auto premultiply = [a](uint32_t c) { return (c * a + 127) / 255; };
-            row[x] = a << 24 | premultiply(p[0]) << 16 | premultiply(p[1]) << 8 | premultiply(p[2]);
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
-}
+using SurfacePtr = CairoSurfacePtr;
 
 struct Shown {
     int width;
@@ -62,7 +45,7 @@ void PaintPatch(cairo_t* cr, cairo_surface_t* source, std::array<double, 4> from
 // Draws the sprite at (x, y) in the shown size: the corners as they are, the
 // edges stretched along, the middle stretched both ways.
 void PaintSprite(cairo_t* cr, const AtlasBuilder::PlacedSprite& sprite, double x, double y) {
-    SurfacePtr source = ToSurface(sprite.image);
+    SurfacePtr source = ToCairoSurface(sprite.image);
     const SpriteDescription& d = sprite.description;
     const Shown shown = ShownSize(d);
     const std::array<int, 4> border = d.border.value_or(std::array<int, 4>{0, 0, 0, 0});

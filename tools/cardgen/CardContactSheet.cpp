@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "atlasgen/CairoSurface.h"
+
 namespace CardGen {
 
 namespace {
@@ -14,30 +16,12 @@ constexpr int GAP = 6;
 constexpr int LABEL = 22;
 constexpr int MARGIN = 14;
 
-using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-// The cards are opaque, so no premultiplying is needed.
-SurfacePtr ToSurface(const AtlasGen::RgbaImage& image) {
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.Width(), image.Height()),
-                       cairo_surface_destroy);
-    cairo_surface_flush(surface.get());
-    uint8_t* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < image.Height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < image.Width(); ++x) {
-            const uint8_t* p = image.At(x, y);
-            row[x] = 0xffu << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
-}
+using SurfacePtr = AtlasGen::CairoSurfacePtr;
 
 }  // namespace
 
 AtlasGen::RgbaImage CardContactSheet::Thumbnail(const AtlasGen::RgbaImage& card, int size) {
-    SurfacePtr source = ToSurface(card);
+    SurfacePtr source = AtlasGen::ToCairoSurface(card);
     SurfacePtr small(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size), cairo_surface_destroy);
     cairo_t* cr = cairo_create(small.get());
     cairo_scale(cr, double(size) / card.Width(), double(size) / card.Height());
@@ -70,7 +54,7 @@ AtlasGen::RgbaImage CardContactSheet::Compose(const std::vector<EventCards>& eve
         cairo_fill(cr);
         for (size_t k = 0; k < events[e].cards.size(); ++k) {
             const AtlasGen::RgbaImage& card = *events[e].cards[k];
-            SurfacePtr source = ToSurface(card);
+            SurfacePtr source = AtlasGen::ToCairoSurface(card);
             cairo_save(cr);
             cairo_translate(cr, left + static_cast<double>(k) * (thumbnail + GAP), top + LABEL);
             cairo_scale(cr, double(thumbnail) / card.Width(), double(thumbnail) / card.Height());
