@@ -22,6 +22,11 @@ namespace Brickfold::Scripts {
 
 namespace {
 
+bool IsGameScreenShown() {
+    const GameEntry* entry = GameEntry::Instance();
+    return entry != nullptr && entry->IsGameStarted();
+}
+
 // While the game loads, glibc would raise its mmap threshold to the size of
 // each large block freed (a picture's decoded copy, a file's bytes), so
 // that the next ones come from the heap, whose freed pages stay resident.
@@ -35,8 +40,7 @@ void KeepLargeBlocksApartWhileLoading() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     auto check = std::make_shared<Engine::TimerHandle>();
     *check = Engine::Scheduler::Main().Every(0.25, [check] {
-        const GameEntry* entry = GameEntry::Instance();
-        if (entry == nullptr || !entry->IsGameStarted()) return;
+        if (!IsGameScreenShown()) return;
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         check->Cancel();
     });
@@ -56,10 +60,7 @@ int WindowGame::Run(const CommandLine& options, std::ostream& err) {
     appOptions.iconFile = Engine::AssetStore::Main().GetRoot() / "Icons" / "tessary.png";
     appOptions.placementFile = WINDOW_SETTINGS_FILE;
     appOptions.onScreenSize = [](Engine::Vec2 pixels) { StageLoader::SetScreenSize(pixels); };
-    appOptions.isGameScreenShown = [] {
-        const GameEntry* entry = GameEntry::Instance();
-        return entry != nullptr && entry->IsGameStarted();
-    };
+    appOptions.isGameScreenShown = &IsGameScreenShown;
     StageLoader::ReadLoadingStageAhead();
     std::unique_ptr<Engine::AppWindow> window = Engine::Platform::Current().MakeWindow(appOptions);
     std::string error = "this platform has no window";
