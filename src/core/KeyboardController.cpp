@@ -107,9 +107,9 @@ void KeyboardController::OnPhysicalKey(Engine::Key key) {
     if (character.empty()) return;
     KeyboardKey* target = FindKey(character);
     if (target == nullptr || target->GetGameObject() == nullptr) return;
-    // A finger on the key: whatever covers it (a window, the touch shield)
-    // takes the press instead, as it would a tap.
-    Engine::Input::Main().TapCenterOf(*target->GetGameObject());
+    // A finger on the key, but one that presses nothing else: a window or
+    // the touch shield over the key swallows the letter.
+    Engine::Input::Main().TapIfUncovered(*target->GetGameObject());
 }
 
 void KeyboardController::GetKey(const std::string& key) {

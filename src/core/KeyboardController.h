@@ -17,9 +17,10 @@
 // descendants named "Enter" and "Backspace" are taken.
 //
 // Physical keys: while the keyboard object is active, letters A-Z, Enter and
-// Backspace from Engine::Input act as a finger tap at the centre of the
-// matching on-screen key (Input::TapCenterOf), so hard mode, the touch
-// shield and windows on top apply to them exactly as to taps.
+// Backspace from Engine::Input act as a finger tap on the matching
+// on-screen key (Input::TapIfUncovered): hard mode, the touch shield and
+// windows on top stop them as they stop taps, and a key under a window
+// never presses the window's button instead.
 //
 // Main thread only.
 

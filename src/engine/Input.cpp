@@ -206,6 +206,15 @@ GameObject* Input::TapCenterOf(const GameObject& object) {
     return TapWorld(WorldCenterOf(object));
 }
 
+GameObject* Input::TapIfUncovered(const GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return nullptr;
+    TapHandler* handler = nullptr;
+    GameObject* reached = FindTapHandler(WorldCenterOf(object), handler);
+    if (handler == nullptr || reached != &object) return nullptr;
+    handler->OnTap();
+    return reached;
+}
+
 void Input::PressKey(Key key) {
     if (key >= Key::Count) return;
     mKeyDown[static_cast<size_t>(key)] = true;

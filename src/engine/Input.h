@@ -50,6 +50,12 @@ public:
     // Taps at the centre of an object's rectangle, as a finger on it would:
     // what answers is whatever lies on top there (maybe not the object).
     GameObject* TapCenterOf(const GameObject& object);
+    // Taps an object's own tap handler, as a finger at its centre would,
+    // but only when that finger would reach it: when anything else lies on
+    // top there (a window's button, a shield) nothing happens. For keys
+    // that stand for an on-screen control, which must not press whatever
+    // covers the control.
+    GameObject* TapIfUncovered(const GameObject& object);
     // A finger down at a world point: the handler a tap there would reach
     // is told it is held, until ReleasePress (a new press releases the
     // last one first). Answers the held object, or null.

@@ -7,6 +7,8 @@
 #include "GameManagerFixture.h"
 #include "app/ConstDefine.h"
 #include "core/ThemePalette.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Template.h"
 
 namespace GameTests {
@@ -158,6 +160,20 @@ TEST_F(KeyboardTest, PhysicalKeysActAsTapsOnTheirKeys) {
     Press(Engine::Key::C);
     EXPECT_EQ(keyboard->GetTypedString(), "") << "the touch shield takes the press as it takes a tap";
     ui->UnlockTouch();
+
+    // A window's button lying over the key, as the guide's OK lies over U
+    // and I in a wide window: the letter must not press it.
+    int coverTaps = 0;
+    Engine::GameObject* cover = Engine::GameObject::Create("okBtn", keys.at("C")->GetGameObject());
+    cover->Rect().StretchToParent();
+    cover->AddComponent<Engine::Image>();
+    Engine::Subscription coverSubscription =
+        cover->AddComponent<Engine::Button>()->OnClick().Subscribe([&](const Engine::Unit&) { ++coverTaps; });
+    Press(Engine::Key::C);
+    EXPECT_EQ(coverTaps, 0) << "a typed letter presses nothing but its own key";
+    EXPECT_EQ(keyboard->GetTypedString(), "") << "a covered key does nothing";
+    Engine::GameObject::Destroy(cover);
+    Frame();
 
     keyboard->GetGameObject()->SetActive(false);
     Press(Engine::Key::C);
