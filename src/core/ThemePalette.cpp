@@ -126,7 +126,7 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::EventMapBackground, ByShade(WHITE, Color{0.08f, 0.08f, 0.08f})},
     {ColorRole::EventMapText, ByShade(BLACK, TITLE_ON_DARK)},
     {ColorRole::EventMapTimer, ByShade(LABEL_ON_LIGHT, TEXT_ON_DARK)},
-    {ColorRole::EventMapClose, ByShade(Color{0.25f, 0.53f, 0.94f}, Color{0.39f, 0.39f, 0.44f})},
+    {ColorRole::EventMapClose, ByShade(Color{0.25f, 0.53f, 0.94f}, Color{0.62f, 0.64f, 0.7f})},
     {ColorRole::EventPlayButton, Same(Color{0.25f, 0.53f, 0.93f})},
     {ColorRole::EventPlayButtonRv, Same(Color{0.98f, 0.74f, 0.1f})},
     {ColorRole::EventCardPlaceholder, ByShade(Color{0.86f, 0.9f, 0.97f}, Color{0.2f, 0.22f, 0.3f})},

@@ -36,6 +36,7 @@ EventStartView::EventStartView() {
     BindElement(startBtn, "uiRoot/startBtn");
     BindElement(title, "uiRoot/title");
     BindElement(timerText, "uiRoot/timerTextLine/timerText");
+    BindElement(timerClock, "uiRoot/timerTextLine/clock");
     BindElement(desc1, "uiRoot/desc1");
     BindElement(endImage, "uiRoot/endImage");
 }
@@ -69,6 +70,7 @@ void EventStartView::SkinUpdate() {
     ThemePaint::Color(title, ColorRole::DialogTitle);
     ThemePaint::Color(desc1, ColorRole::DialogText);
     ThemePaint::Color(timerText, ColorRole::EventMapTimer);
+    ThemePaint::Color(timerClock, ColorRole::EventMapTimer);
 }
 
 }  // namespace Orvane::UI

@@ -17,7 +17,8 @@ namespace Orvane::UI {
 // picture and the time left. Start opens the event map.
 //
 // Template paths: "uiRoot/bg", "uiRoot/title", "uiRoot/close",
-// "uiRoot/startBtn", "uiRoot/timerTextLine/timerText", "uiRoot/desc1",
+// "uiRoot/startBtn", "uiRoot/timerTextLine/timerText",
+// "uiRoot/timerTextLine/clock", "uiRoot/desc1",
 // "uiRoot/endImage".
 class EventStartView : public UIWindowBase {
 public:
@@ -28,6 +29,7 @@ public:
     Engine::Button* startBtn = nullptr;
     Engine::Text* title = nullptr;
     Engine::Text* timerText = nullptr;
+    Engine::Image* timerClock = nullptr;
     Engine::Text* desc1 = nullptr;
     Engine::Image* endImage = nullptr;
     std::vector<Engine::Image*> allImages;

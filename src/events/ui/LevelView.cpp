@@ -46,6 +46,7 @@ LevelView::LevelView() {
     BindElement(bg, "bg");
     BindElement(titleText, "titleText");
     BindElement(timerText, "timerTextLine/timerText");
+    BindElement(timerClock, "timerTextLine/clock");
     BindElement(pageViewRect, "pageView");
     BindElement(progress, "progress");
     BindElement(progressBg, "progressBg");
@@ -142,6 +143,7 @@ void LevelView::SkinUpdate() {
     if (closeImage != nullptr) closeImage->SetNativeSize();
     ThemePaint::Color(bg, ColorRole::EventMapBackground);
     ThemePaint::Color(timerText, ColorRole::EventMapTimer);
+    ThemePaint::Color(timerClock, ColorRole::EventMapTimer);
     ThemePaint::Color(titleText, ColorRole::EventMapText);
     ThemePaint::Color(progress, ColorRole::EventMapText);
     ThemePaint::Color(progressBg, ColorRole::StatisticsPanel);

@@ -24,7 +24,7 @@ namespace Orvane::UI {
 // uncovering a card's last cell plays the card's completion.
 //
 // Template paths: "bg", "close", "help", "titleText", "timerTextLine/timerText",
-// "pageView" (a ScrollRect whose content holds "card0".."card2"),
+// "timerTextLine/clock", "pageView" (a ScrollRect whose content holds "card0".."card2"),
 // "progress", "prevBtn", "nextBtn", "playBtn", "playBtn/playText",
 // "playBtn/rvFlag", "winEffect".
 class LevelView : public UIWindowBase {
@@ -38,6 +38,7 @@ public:
     Engine::Image* bg = nullptr;
     Engine::Text* titleText = nullptr;
     Engine::Text* timerText = nullptr;
+    Engine::Image* timerClock = nullptr;
     Engine::ScrollRect* pageViewRect = nullptr;
     Engine::Text* progress = nullptr;
     Engine::Image* progressBg = nullptr;
