@@ -134,7 +134,7 @@ constexpr ColorRow COLORS[] = {
     {ColorRole::AwardsRow, Same(Color{0.94f, 0.95f, 0.98f})},
     // The row's name is black on its light plate in both themes.
     {ColorRole::AwardsName, Same(BLACK)},
-    {ColorRole::AwardsDate, ByShade(Color{0.47058824f, 0.49411765f, 0.56078434f}, Color{0.45882353f, 0.25490198f, 0.45882353f})},
+    {ColorRole::AwardsDate, ByShade(Color{0.33f, 0.35f, 0.42f}, Color{0.45882353f, 0.25490198f, 0.45882353f})},
 };
 
 constexpr SpriteRow SPRITES[] = {

@@ -192,9 +192,9 @@ def event_game_win_view():
     content = [
         node("bg", stretch(), [image(m.RESULT_BG, sprite="tex_dialog_bg", sliced=True)]),
         node("lightEffect", from_top(280, (700, 700)), [picture("tex_event_rays")]),
-    ] + m.title_ribbon(0, "title", "Level solved!") + [
+    ] + m.title_ribbon(0, "title", "Level solved!", color=m.DARK_INK) + [
         jigsaw,
-        node("eventName", from_top(520, (800, 70)), [text("", 42, WHITE, bold=True)]),
+        node("eventName", from_top(520, (800, 70)), [text("", 42, m.DARK_INK, bold=True)]),
     ] + result_plates(True) + [
         card_button("shareBtn", -220, m.BUTTONS_BOTTOM, 400, YELLOW_BUTTON, "label", "Share"),
         card_button("continueBtn", 220, m.BUTTONS_BOTTOM, 400, GREEN_BUTTON, "label", "Continue"),
@@ -232,8 +232,7 @@ def awards_view():
                                          "sizeDelta": [0, 1000]})])
     content = [
         node("bg", stretch(), [image(WHITE, sprite="tex_dialog_bg", sliced=True)]),
-        node("titleBg", from_top(0, (780, 150)), [picture("tex_title_ribbon_l", sliced=True)]),
-        node("title", from_top(-11, (640, 110)), [text("Awards", 72, WHITE, bold=True, outline=([0, 0, 0, 0.18], 2))]),
+    ] + m.title_ribbon(0, "title", "Awards", color=m.DARK_INK) + [
         close_button("close"),
         node("medalImage", from_top(520, (260, 300)), [picture("tex_event_medal")]),
         node("emptyText", from_top(760, (780, 120)),
