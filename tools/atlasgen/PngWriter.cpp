@@ -1,13 +1,14 @@
 #include "atlasgen/PngWriter.h"
 
-#include <SDL_image.h>
-
-#include "atlasgen/SdlImageFile.h"
+#include "atlasgen/ImageFile.h"
+#include "engine/sdl/PngEncoder.h"
 
 namespace AtlasGen {
 
 void PngWriter::Write(const RgbaImage& image, const std::filesystem::path& file) {
-    SdlImageFile::Write(image, file, [](SDL_Surface* surface, const char* path) { return IMG_SavePNG(surface, path); });
+    ImageFile::Write(image, file, [](const RgbaImage& pixels, const std::filesystem::path& path, std::string& error) {
+        return Engine::PngEncoder::Write(pixels.Pixels().data(), pixels.Width(), pixels.Height(), path, error);
+    });
 }
 
 }  // namespace AtlasGen

@@ -6,9 +6,9 @@
 
 namespace AtlasGen {
 
-// Writes an image as an RGBA PNG through SDL2_image, the project's PNG
-// library, keeping the colour of transparent pixels. The file is replaced
-// in one step: a failed run leaves the previous file as it was.
+// Writes an image as an RGBA PNG with the game's PNG encoder, keeping the
+// colour of transparent pixels. The file is replaced in one step: a failed
+// run leaves the previous file as it was.
 class PngWriter {
 public:
     // Throws std::runtime_error naming the file when it cannot be written.

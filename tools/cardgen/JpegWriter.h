@@ -6,8 +6,8 @@
 
 namespace CardGen {
 
-// Writes an opaque picture as a baseline JPEG through SDL2_image, which
-// also decodes it in the game. The file is replaced in one step.
+// Writes an opaque picture as a baseline JPEG through libjpeg, which also
+// decodes it in the game; alpha is dropped. The file is replaced in one step.
 class JpegWriter {
 public:
     // Throws std::runtime_error naming the file when it cannot be written.

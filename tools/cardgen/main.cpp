@@ -14,9 +14,6 @@
 // written. --library-sheet also draws every drawing of the libraries on
 // one picture, three to a label, for whoever draws new ones.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
 #include <exception>
 #include <filesystem>
@@ -196,10 +193,7 @@ void Run(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     try {
-        // Loaded once before the workers share the JPEG writer.
-        IMG_Init(IMG_INIT_JPG);
         Run(ParseArguments(argc, argv));
-        IMG_Quit();
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "cardgen: " << error.what() << "\n";

@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/Display.h"
 #include "engine/OrvaneLog.h"
+#include "engine/sdl/PngEncoder.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFontLibrary.h"
@@ -62,18 +62,14 @@ std::shared_ptr<Texture> SdlPlatform::DrawPicture(int width, int height,
 }
 
 bool SdlPlatform::SavePng(const Texture& pixels, const std::filesystem::path& path, std::string* error) {
-    // SDL only reads the pixels; the cast serves its C signature.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
-                                           pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        SetError(error, std::string("cannot wrap the pixels: ") + SDL_GetError());
+    if (pixels.rgba.size() != static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4) {
+        SetError(error, "cannot write " + path.string() + ": the pixels do not fill the picture");
         return false;
     }
-    const bool written = IMG_SavePNG(surface, path.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) SetError(error, "cannot write " + path.string() + ": " + IMG_GetError());
-    return written;
+    std::string reason;
+    if (PngEncoder::Write(pixels.rgba.data(), pixels.width, pixels.height, path, reason)) return true;
+    SetError(error, reason);
+    return false;
 }
 
 bool SdlPlatform::SetClipboardText(const std::string& text, std::string* error) {

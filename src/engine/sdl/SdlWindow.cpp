@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include <SDL_image.h>
-
 #include "engine/OrvaneLog.h"
+#include "engine/RegularFile.h"
 #include "engine/sdl/SdlFontLibrary.h"
+#include "engine/sdl/SdlImageDecoder.h"
 
 namespace Engine {
 namespace {
@@ -60,9 +60,19 @@ bool IsVisibleDriver() {
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& iconFile) {
     if (iconFile.empty()) return;
-    SDL_Surface* icon = IMG_Load(iconFile.string().c_str());
+    constexpr size_t kMaxIconBytes = 1 << 20;
+    const RegularFile::Result file = RegularFile::Read(iconFile, kMaxIconBytes);
+    std::string error = file.status == RegularFile::Status::Missing ? "no file at " + iconFile.string()
+                                                                    : iconFile.string() + " " + file.problem;
+    const std::shared_ptr<Texture> pixels =
+        file.status == RegularFile::Status::Read ? SdlImageDecoder().Decode(file.text, iconFile.string(), error) : nullptr;
+    // SDL only reads the pixels; the cast serves its C signature.
+    SDL_Surface* icon = pixels == nullptr ? nullptr
+                                          : SDL_CreateRGBSurfaceWithFormatFrom(
+                                                const_cast<uint8_t*>(pixels->rgba.data()), pixels->width,
+                                                pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (icon == nullptr) {
-        Orvane::OrvaneLog::LogWarning("SdlWindow: no window icon (", IMG_GetError(), ")");
+        Orvane::OrvaneLog::LogWarning("SdlWindow: no window icon (", pixels == nullptr ? error : SDL_GetError(), ")");
         return;
     }
     SDL_SetWindowIcon(window, icon);
