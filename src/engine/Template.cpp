@@ -10,7 +10,7 @@ namespace Engine {
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& assetPath) {
     TemplateBuiltinComponents::EnsureRegistered();
-    const nlohmann::json document = JsonFields::ParseDocument(text);
+    nlohmann::json document = JsonFields::ParseDocument(text);
     auto result = std::make_shared<Template>();
     result->SetAssetPath(assetPath);
     result->mRoot = TemplateParser::ParseNode(document, "");

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-TemplateNode TemplateParser::ParseNode(const nlohmann::json& value, const std::string& pointer) {
+TemplateNode TemplateParser::ParseNode(nlohmann::json& value, const std::string& pointer) {
     const JsonFields fields(value, pointer);
     fields.RejectUnknownKeys({"name", "active", "rect", "components", "children"});
     TemplateNode node;
@@ -13,13 +13,18 @@ TemplateNode TemplateParser::ParseNode(const nlohmann::json& value, const std::s
     node.active = fields.GetBool("active", node.active);
     if (fields.Has("rect")) ReadRect(JsonFields(value["rect"], fields.PointerOf("rect")), node);
 
-    const nlohmann::json& components = fields.GetArray("components");
-    for (size_t i = 0; i < components.size(); ++i)
-        node.components.push_back(ReadComponent(components[i], fields.PointerOf("components") + "/" + std::to_string(i)));
+    if (!fields.GetArray("components").empty()) {
+        nlohmann::json& components = value["components"];
+        for (size_t i = 0; i < components.size(); ++i)
+            node.components.push_back(
+                ReadComponent(components[i], fields.PointerOf("components") + "/" + std::to_string(i)));
+    }
 
-    const nlohmann::json& children = fields.GetArray("children");
-    for (size_t i = 0; i < children.size(); ++i)
-        node.children.push_back(ParseNode(children[i], fields.PointerOf("children") + "/" + std::to_string(i)));
+    if (!fields.GetArray("children").empty()) {
+        nlohmann::json& children = value["children"];
+        for (size_t i = 0; i < children.size(); ++i)
+            node.children.push_back(ParseNode(children[i], fields.PointerOf("children") + "/" + std::to_string(i)));
+    }
     return node;
 }
 
@@ -36,15 +41,15 @@ void TemplateParser::ReadRect(const JsonFields& rect, TemplateNode& node) {
     node.posZ = rect.GetFloat("posZ", node.posZ);
 }
 
-TemplateComponentSpec TemplateParser::ReadComponent(const nlohmann::json& value, const std::string& pointer) {
+TemplateComponentSpec TemplateParser::ReadComponent(nlohmann::json& value, const std::string& pointer) {
     const JsonFields fields(value, pointer);
     TemplateComponentSpec spec;
     spec.type = fields.RequireString("type");
-    spec.fields = value;
     spec.pointer = pointer;
     const TemplateRegistry::Entry* entry = TemplateRegistry::Find(spec.type);
     if (entry == nullptr) fields.Fail("type", "unknown component \"" + spec.type + "\"");
     if (entry->validator) entry->validator(fields);
+    spec.fields = std::move(value);
     return spec;
 }
 

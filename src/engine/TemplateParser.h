@@ -11,12 +11,14 @@ namespace Engine {
 // checking every field and every component name as it goes.
 class TemplateParser {
 public:
-    // Throws JsonFieldError at the first problem.
-    static TemplateNode ParseNode(const nlohmann::json& value, const std::string& pointer);
+    // Throws JsonFieldError at the first problem. The components' fields
+    // are moved out of value, not copied: a window's document and the
+    // template read from it are not held twice.
+    static TemplateNode ParseNode(nlohmann::json& value, const std::string& pointer);
 
 private:
     static void ReadRect(const JsonFields& rect, TemplateNode& node);
-    static TemplateComponentSpec ReadComponent(const nlohmann::json& value, const std::string& pointer);
+    static TemplateComponentSpec ReadComponent(nlohmann::json& value, const std::string& pointer);
 };
 
 }  // namespace Engine

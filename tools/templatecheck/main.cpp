@@ -77,7 +77,7 @@ std::string CheckTemplate(const fs::path& file, const std::string& assetPath) {
     if (read.status != Engine::RegularFile::Status::Read)
         return assetPath + ": " + (read.problem.empty() ? "cannot be read" : read.problem);
     try {
-        const nlohmann::json document = Engine::JsonFields::ParseDocument(read.text);
+        nlohmann::json document = Engine::JsonFields::ParseDocument(read.text);
         Engine::TemplateParser::ParseNode(document, "");
     } catch (const Engine::JsonFieldError& e) {
         return e.Describe(assetPath);
