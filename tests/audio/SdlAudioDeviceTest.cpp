@@ -106,28 +106,54 @@ TEST_F(SdlAudioDeviceDummyTest, StreamsOneMusicAtATime) {
     device.Stop(second);
     EXPECT_FALSE(device.IsPlaying(second));
     EXPECT_TRUE(device.IsPlaying(effect));
+
+    const auto wave = device.Play(Clip(WaveBytes(4000)), music);
+    EXPECT_TRUE(device.IsPlaying(wave)) << "a wave streams from its decoded samples";
+    const auto third = device.Play(Generated(BrickfoldConst::Res::SND_BACKGROUND), music);
+    EXPECT_FALSE(device.IsPlaying(wave));
+    EXPECT_TRUE(device.IsPlaying(third));
 }
 
-TEST_F(SdlAudioDeviceDummyTest, AddsChannelsWhenEveryChannelIsBusy) {
+TEST_F(SdlAudioDeviceDummyTest, PlaysAnyNumberOfVoicesAtOnce) {
     ASSERT_TRUE(device.IsAvailable());
     const auto clip = Generated(BrickfoldConst::Res::SND_CHARACTER);
-    const int before = device.GetChannelCount();
     std::vector<Engine::AudioVoice> voices;
-    for (int i = 0; i < before + 4; ++i) voices.push_back(device.Play(clip, AudioPlayback{true}));
+    for (int i = 0; i < 40; ++i) voices.push_back(device.Play(clip, AudioPlayback{true}));
 
-    EXPECT_GE(device.GetChannelCount(), before + 4);
     for (const auto voice : voices) EXPECT_TRUE(device.IsPlaying(voice));
+    EXPECT_EQ(device.GetCachedSoundCount(), 1u) << "decoded once";
+}
+
+TEST_F(SdlAudioDeviceDummyTest, AClipLetGoWhilePlayingPlaysOnAndItsSoundIsDroppedLater) {
+    ASSERT_TRUE(device.IsAvailable());
+    auto clip = Clip(WaveBytes(2000, 8000, 1000));
+    ASSERT_NE(clip, nullptr);
+    const auto voice = device.Play(clip, AudioPlayback{true});
+    ASSERT_NE(voice, 0u);
+    clip.reset();
+    EXPECT_TRUE(device.IsPlaying(voice)) << "the voice holds the decoded sound, not the clip";
+
+    // The next clip decoded drops the sounds of clips that are gone.
+    const auto other = device.Play(Generated(BrickfoldConst::Res::SND_ENTER), AudioPlayback{true});
+    EXPECT_NE(other, 0u);
+    EXPECT_EQ(device.GetCachedSoundCount(), 1u);
+    EXPECT_TRUE(device.IsPlaying(voice));
+    device.Stop(voice);
+    EXPECT_FALSE(device.IsPlaying(voice));
 }
 
 TEST_F(SdlAudioDeviceDummyTest, ContentTheMixerCannotDecodeStartsNothing) {
     ASSERT_TRUE(device.IsAvailable());
     TestSupport::LogCapture log;
-    // Looks like Ogg to the clip, but is not a stream the mixer can read.
-    const auto broken = Clip("OggS and then nothing that decodes");
-    ASSERT_NE(broken, nullptr);
-    EXPECT_EQ(device.Play(broken, AudioPlayback{}), 0u);
-    EXPECT_EQ(device.Play(broken, AudioPlayback{true, 1, 1, true}), 0u);
-    EXPECT_EQ(log.Count({"SdlAudioDevice"}), 2u) << log.All();
+    // Each looks like a sound to the clip, but none is one the mixer plays.
+    for (const char* bytes : {"OggS and then nothing that decodes", "fLaC and then nothing", "ID3 and then nothing"}) {
+        SCOPED_TRACE(bytes);
+        const auto broken = Clip(bytes);
+        ASSERT_NE(broken, nullptr);
+        EXPECT_EQ(device.Play(broken, AudioPlayback{}), 0u);
+        EXPECT_EQ(device.Play(broken, AudioPlayback{true, 1, 1, true}), 0u);
+    }
+    EXPECT_EQ(log.Count({"SdlAudioDevice"}), 6u) << log.All();
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/AudioDevice.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+#include "engine/sdl/AudioMixer.h"
+#include "engine/sdl/DecodedSound.h"
 
 namespace Engine {
 
-// The audio output through SDL2_mixer. Short clips are decoded once into
-// mixer chunks (cached per clip) and each voice plays on a mixer channel of
-// its own; more channels are allocated when all are busy. A streamed clip
-// plays as the mixer's music, read from the clip's bytes as it plays.
+// The audio output: an SDL audio device whose callback runs the game's
+// own mixer. Short clips are decoded once (cached per clip, dropped once
+// the clip is gone) and any number of voices play them at once; a
+// streamed clip (the music) is decoded from the clip's bytes as it plays.
+// The game thread touches the mixer only inside short sections under the
+// device's audio lock.
 //
 // Opening fails quietly when the machine has no output (or SDL_AUDIODRIVER
 // names a driver that cannot open): a debug line says so and the device
@@ -27,42 +28,42 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    bool IsAvailable() const override { return mOpen; }
+    bool IsAvailable() const override { return mDevice != 0; }
     AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, const AudioPlayback& playback) override;
     void Stop(AudioVoice voice) override;
     void SetVolume(AudioVoice voice, float volume) override;
     bool IsPlaying(AudioVoice voice) const override;
 
-    int GetChannelCount() const { return static_cast<int>(mChannelVoices.size()); }
+    // The voices the mixer holds, finished ones not yet forgotten included.
+    size_t GetVoiceCount() const;
+    // The clips whose decoded sound is kept, gone ones not yet dropped included.
+    size_t GetCachedSoundCount() const { return mSounds.size(); }
 
 private:
-    struct CachedChunk {
+    struct CachedSound {
         std::weak_ptr<const AudioClip> clip;
-        Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<const DecodedSound> sound;
     };
+    // Holds the device's audio lock for one short section.
+    class MixerLock;
 
-    bool Open();
-    AudioVoice PlayChunk(const std::shared_ptr<const AudioClip>& clip, const AudioPlayback& playback);
+    void Open();
+    AudioVoice PlayDecoded(const std::shared_ptr<const AudioClip>& clip, const AudioPlayback& playback);
     AudioVoice PlayStream(const std::shared_ptr<const AudioClip>& clip, const AudioPlayback& playback);
     void StopStream();
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-    void DropExpiredChunks();
-    int IdleChannel();
-    int ChannelOf(AudioVoice voice) const;
-    static int MixerVolume(float volume);
+    std::shared_ptr<const DecodedSound> SoundFor(const std::shared_ptr<const AudioClip>& clip);
+    void DropExpiredSounds();
+    static void MixInto(void* self, uint8_t* stream, int bytes);
 
-    bool mOpen = false;
     bool mSubsystemStarted = false;
+    uint32_t mDevice = 0;
+    int mRate = 0;
     AudioVoice mNextVoice = 1;
-
-    // The voice each mixer channel was last given.
-    std::vector<AudioVoice> mChannelVoices;
-    std::unordered_map<const AudioClip*, CachedChunk> mChunks;
-
-    // The music reads its clip's bytes while it plays, so the clip is held.
-    Mix_Music* mMusic = nullptr;
-    std::shared_ptr<const AudioClip> mMusicClip;
-    AudioVoice mMusicVoice = 0;
+    std::unique_ptr<AudioMixer> mMixer;
+    std::unordered_map<const AudioClip*, CachedSound> mSounds;
+    // The streamed clip's voice, in the mixer's stream or (a wave, played
+    // from its decoded samples) among its voices.
+    AudioVoice mStreamVoice = 0;
 };
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-// The desktop platform over SDL2 and its image and mixer libraries.
+// The desktop platform over SDL2.
 // Pictures are drawn off screen by the game window's renderer while a
 // window is open, else by a software renderer that needs no display (one
 // target kept between pictures of the same size, so a run of screenshots
