@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/AudioClip.h"
+#include "engine/sdl/VorbisFile.h"
 
 namespace Engine {
 

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/VorbisFile.h"
-
 struct _SDL_AudioStream;
 
 namespace Engine {
 
 class AudioClip;
+class VorbisFile;
 
 // An Ogg Vorbis clip (the music) decoded as it plays, straight from the
 // clip's bytes, and converted by SDL's resampler to the mixer's float
