@@ -230,6 +230,12 @@ TEST_F(AudioMixerStreamTest, AStreamThatDoesNotLoopEndsAndFallsSilent) {
     const size_t length = static_cast<size_t>(std::lround(clip->GetLength() * kRate));
     const std::vector<float> heard = Play(mixer, length + 4096);
     EXPECT_FALSE(mixer.IsPlaying(5));
+    // All of the clip, to its last sample, as a whole decode gives it, and
+    // then silence.
+    const auto whole = Engine::SoundDecoder::Decode(*clip, kRate, error);
+    ASSERT_NE(whole, nullptr) << error;
+    for (size_t i = 0; i < whole->GetFrames(); ++i)
+        ASSERT_NEAR(heard[i], whole->samples[i] / 32768.0f, 2e-4) << "frame " << i;
     for (size_t i = length + 64; i < heard.size(); ++i) ASSERT_EQ(heard[i], 0.0f) << i;
 
     EXPECT_NE(mixer.SetStream(0, nullptr, 1), nullptr) << "the ended stream is handed back to be freed";
