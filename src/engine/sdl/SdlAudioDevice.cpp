@@ -51,10 +51,11 @@ void SdlAudioDevice::Open() {
     wanted.callback = MixInto;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    // The mixer writes float stereo at 44.1 kHz whatever the hardware
-    // takes; SDL converts when the two differ.
+    // The mixer writes float stereo (SDL converts when the hardware takes
+    // another format) at the hardware's own rate: clips are resampled to it
+    // once, when decoded, and the mix is not resampled a second time.
     mMixer = std::make_unique<AudioMixer>(kOutputBufferFrames);
-    mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (mDevice == 0) {
         OrvaneLog::Log("SdlAudioDevice: no audio output (", SDL_GetError(), "); the game stays silent");
         return;
