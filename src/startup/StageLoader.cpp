@@ -88,8 +88,12 @@ LoadingPage* StageLoader::LoadLoadingStage() {
         Orvane::LogManager::LogError("StageLoader: no loading page in ", LoadingPage::PREFAB);
         return nullptr;
     }
-    // Once the page is on screen: the reading competes with the first frame otherwise.
-    Engine::Scheduler::Main().NextFrame([] { StartupCommand::ReadAhead(); });
+    // Once the page is on screen: the reading competes with the first frame
+    // otherwise. The page is built before the first frame's step, so a
+    // callback for the next frame would run in that very step; the second
+    // frame's step comes after the first picture is shown.
+    Engine::Scheduler::Main().NextFrame(
+        [] { Engine::Scheduler::Main().NextFrame([] { StartupCommand::ReadAhead(); }); });
     return loadingPage;
 }
 
