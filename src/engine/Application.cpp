@@ -10,9 +10,9 @@ namespace {
 // The app may be ended while paused or quitting: what was saved before is
 // on disk when the subscribers start, and what they save when they return.
 void NotifyWithSavesOnDisk(Subject<Unit>& subject) {
-    SaveStore::WriteHeld();
+    SaveStore::FlushHeld();
     subject.OnNext(Unit{});
-    SaveStore::WriteHeld();
+    SaveStore::FlushHeld();
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ bool AtomicFile::SyncFolder(const std::filesystem::path& folder, std::string& er
 
 bool AtomicFile::Replace(const std::filesystem::path& path, const std::filesystem::path& tempPath,
                          std::string_view content, const std::filesystem::path& previousPath,
-                         std::string& error) {
+                         std::string& error, FolderFlush folderFlush) {
     if (!WriteAndSync(tempPath, content, error)) {
         RemoveQuietly(tempPath);
         return false;
@@ -93,6 +93,7 @@ bool AtomicFile::Replace(const std::filesystem::path& path, const std::filesyste
         RemoveQuietly(tempPath);
         return false;
     }
+    if (folderFlush == FolderFlush::ByCaller) return true;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     return SyncFolder(folder, error);
 }

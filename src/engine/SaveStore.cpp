@@ -1,10 +1,12 @@
 #include "engine/SaveStore.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
@@ -44,6 +46,11 @@ struct StoreState {
     // for its write (empty: none).
     int holders = 0;
     std::string heldFile;
+    // Files replaced while writes were held whose renames wait for the
+    // folder's flush (one for all of them), and the flushes done since the
+    // store was opened.
+    std::vector<std::string> unflushedFiles;
+    int folderFlushes = 0;
 };
 
 StoreState& State() {
@@ -149,36 +156,73 @@ FileState* Loaded(StoreState& state, std::string_view file) {
     return &found->second;
 }
 
-bool WriteThrough(StoreState& state, std::string_view file, FileState& entry) {
-    const FilePaths paths = PathsOf(state.folder, *PlainName(file));
+void CountFailedWrite(StoreState& state, FileState& entry, const std::string& error) {
+    OrvaneLog::LogError("SaveStore: write failed, ", error);
+    ++state.troubles.failedWrites;
+    entry.diskHoldsData = false;
+}
+
+// Replaces the file on disk with its data. With FolderFlush::ByCaller the
+// rename waits for FlushFolder.
+bool WriteThrough(StoreState& state, std::string_view file, FileState& entry, AtomicFile::FolderFlush flush) {
+    const std::string name = *PlainName(file);
+    const FilePaths paths = PathsOf(state.folder, name);
     // Replacement never throws on text that is not valid UTF-8.
     const std::string text = entry.data.dump(-1, ' ', false, json::error_handler_t::replace);
     std::string error;
     const fs::path previous = entry.mainIsGood ? paths.previous : fs::path();
-    if (!AtomicFile::Replace(paths.main, paths.temp, text, previous, error)) {
-        OrvaneLog::LogError("SaveStore: write failed, ", error);
-        ++state.troubles.failedWrites;
-        entry.diskHoldsData = false;
+    if (!AtomicFile::Replace(paths.main, paths.temp, text, previous, error, flush)) {
+        CountFailedWrite(state, entry, error);
         return false;
     }
     entry.mainIsGood = true;
     entry.diskHoldsData = true;
     ++entry.writes;
+    if (flush == AtomicFile::FolderFlush::Now) {
+        ++state.folderFlushes;
+    } else if (std::find(state.unflushedFiles.begin(), state.unflushedFiles.end(), name) ==
+               state.unflushedFiles.end()) {
+        state.unflushedFiles.push_back(name);
+    }
     return true;
 }
 
-// Writes the held file, if any. The caller holds the lock.
+// Writes the held file, if any; its rename waits for FlushFolder. The
+// caller holds the lock.
 bool WriteHeldFile(StoreState& state) {
     if (state.heldFile.empty()) return true;
     const std::string name = std::exchange(state.heldFile, {});
     const auto found = state.files.find(name);
-    return found == state.files.end() || WriteThrough(state, name, found->second);
+    return found == state.files.end() || WriteThrough(state, name, found->second, AtomicFile::FolderFlush::ByCaller);
+}
+
+// Makes the renames of the files replaced while writes were held durable,
+// with one flush of the data folder for all of them. A failed flush counts
+// as a failed write of each: their next change writes them again.
+bool FlushFolder(StoreState& state) {
+    if (state.unflushedFiles.empty()) return true;
+    const std::vector<std::string> names = std::exchange(state.unflushedFiles, {});
+    std::string error;
+    if (AtomicFile::SyncFolder(state.folder, error)) {
+        ++state.folderFlushes;
+        return true;
+    }
+    for (const std::string& name : names) {
+        if (const auto found = state.files.find(name); found != state.files.end())
+            CountFailedWrite(state, found->second, error);
+    }
+    return false;
+}
+
+bool WriteAndFlushHeld(StoreState& state) {
+    const bool written = WriteHeldFile(state);
+    return FlushFolder(state) && written;
 }
 
 // Writes a changed file through, or holds its write while writes are held;
 // a file held before is written first, so the writes keep their order.
 bool Store(StoreState& state, std::string_view file, FileState& entry) {
-    if (state.holders == 0) return WriteThrough(state, file, entry);
+    if (state.holders == 0) return WriteThrough(state, file, entry, AtomicFile::FolderFlush::Now);
     const std::string name = *PlainName(file);
     if (state.heldFile != name) {
         WriteHeldFile(state);
@@ -226,9 +270,10 @@ std::optional<Int> AsInteger(const json& value) {
 bool SaveStore::Open(const fs::path& folder) {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
-    WriteHeldFile(state);
+    WriteAndFlushHeld(state);
     state.files.clear();
     state.troubles = {};
+    state.folderFlushes = 0;
     state.open = false;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -244,9 +289,10 @@ bool SaveStore::Open(const fs::path& folder) {
 void SaveStore::Close() {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
-    WriteHeldFile(state);
+    WriteAndFlushHeld(state);
     state.files.clear();
     state.troubles = {};
+    state.folderFlushes = 0;
     state.open = false;
     state.folder.clear();
 }
@@ -378,13 +424,25 @@ SaveStore::HeldWrites::HeldWrites() {
 SaveStore::HeldWrites::~HeldWrites() {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
-    if (--state.holders == 0) WriteHeldFile(state);
+    if (--state.holders == 0) WriteAndFlushHeld(state);
 }
 
 bool SaveStore::WriteHeld() {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
     return WriteHeldFile(state);
+}
+
+bool SaveStore::FlushHeld() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    return WriteAndFlushHeld(state);
+}
+
+int SaveStore::GetFolderFlushCount() {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.folderFlushes;
 }
 
 }  // namespace Engine

@@ -94,6 +94,14 @@ public:
     // change answers true; a write that fails later is logged and counted
     // (GetTroubles) as any failed write. Nested holders hold until the
     // outermost ends.
+    //
+    // The files replaced while writes are held are made durable together:
+    // their renames are done in order, and one flush of the data folder
+    // when the outermost holder ends (or at FlushHeld) stands for the flush
+    // after each rename that writing through does. The process can be
+    // killed at any moment and the disk still holds what writing through
+    // would have left; only a power loss before the holder ends can undo
+    // renames of that time.
     class HeldWrites {
     public:
         HeldWrites();
@@ -105,11 +113,19 @@ public:
     // must find the saves on disk or writes a file of its own whose order
     // against the saves matters. False when that write failed.
     static bool WriteHeld();
+    // Writes the held change and flushes the data folder of every file
+    // replaced since writes were held: before the process may end (a pause,
+    // quit). False when a write or the flush failed.
+    static bool FlushHeld();
 
     // How many times the file was written to disk (one atomic replace each)
     // since the store was opened; 0 for a file not written or a refused
     // name. For tests and diagnostics that count what an action costs.
     static int GetWriteCount(std::string_view file);
+    // How many times the data folder was flushed after renames since the
+    // store was opened: once per write through, once per frame that held
+    // writes.
+    static int GetFolderFlushCount();
 
     // What the player should hear about, counted since the store was
     // opened: bad files set aside (each kept beside the others as

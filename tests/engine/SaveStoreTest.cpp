@@ -378,6 +378,61 @@ TEST_F(SaveStoreTest, HeldWritesGoOutOnceEachInTheOrderOfWritingThrough) {
     EXPECT_EQ(json::parse(mDir.Read("A.json.bak"))["n"], 4) << "the previous version is the previous write";
 }
 
+TEST_F(SaveStoreTest, FilesReplacedWhileHeldShareOneFolderFlush) {
+    // After each step: the folder flushes so far and what the disk holds of
+    // A and B ("n", or -1 for no file).
+    const std::string a = "/A", b = "/B";
+    auto disk = [&](const std::string& name) {
+        const fs::path path = mDir.GetPath() / (name.substr(1) + ".json");
+        return fs::exists(path) ? json::parse(mDir.Read(path.filename().string()))["n"].get<int>() : -1;
+    };
+    std::unique_ptr<SaveStore::HeldWrites> outer, inner;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int flushes, diskA, diskB;
+    };
+    const Step steps[] = {
+        {"a write through flushes at once", [&] { SaveStore::Set(a, "n", 1); }, 1, 1, -1},
+        {"held: A, B and A again replace two files, flush none",
+         [&] {
+             outer = std::make_unique<SaveStore::HeldWrites>();
+             SaveStore::Set(a, "n", 2);
+             SaveStore::Set(b, "n", 10);
+             SaveStore::Set(a, "n", 3);
+         },
+         1, 2, 10},
+        {"WriteHeld writes A in order and still does not flush", [&] { SaveStore::WriteHeld(); }, 1, 3, 10},
+        {"the holder ends: one flush for all three renames", [&] { outer.reset(); }, 2, 3, 10},
+        {"a holder that wrote nothing flushes nothing", [&] { SaveStore::HeldWrites idle; }, 2, 3, 10},
+        {"FlushHeld writes and flushes before the holder ends",
+         [&] {
+             outer = std::make_unique<SaveStore::HeldWrites>();
+             SaveStore::Set(b, "n", 11);
+             SaveStore::FlushHeld();
+         },
+         3, 3, 11},
+        {"nothing left to flush when it ends", [&] { outer.reset(); }, 3, 3, 11},
+        {"a nested holder's end leaves the flush to the outermost",
+         [&] {
+             outer = std::make_unique<SaveStore::HeldWrites>();
+             inner = std::make_unique<SaveStore::HeldWrites>();
+             SaveStore::Set(a, "n", 4);
+             SaveStore::Set(b, "n", 12);
+             inner.reset();
+         },
+         3, 4, 11},
+        {"the outermost ends: B written, one flush", [&] { outer.reset(); }, 4, 4, 12},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(SaveStore::GetFolderFlushCount(), step.flushes) << step.what;
+        EXPECT_EQ(disk(a), step.diskA) << step.what;
+        EXPECT_EQ(disk(b), step.diskB) << step.what;
+    }
+    EXPECT_EQ(json::parse(mDir.Read("A.json.bak"))["n"], 3) << "each replacement still keeps the previous version";
+}
+
 TEST_F(SaveStoreTest, AHeldChangeIsReadBackAndWrittenBeforeItsFileIsUsedOrClosed) {
     {
         SaveStore::HeldWrites held;

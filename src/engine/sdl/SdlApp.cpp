@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/RenderRecording.h"
 #include "engine/Renderer.h"
+#include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/ScreenViewport.h"
 #include "engine/WindowPlacement.h"
@@ -243,6 +244,10 @@ int SdlApp::Run() {
             }
         }
         if (!running) break;
+        // The frame's saves go on holding until its picture is shown: the
+        // last of them, and the folder's flush, wait for the screen rather
+        // than the screen for them.
+        SaveStore::HeldWrites heldUntilShown;
         pacer.Step(SecondsNow());
         // A minimised window keeps its dirty flag and draws once it is back.
         if (state.minimized || !pacer.TakeDirty()) continue;
