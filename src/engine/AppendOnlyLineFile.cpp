@@ -11,45 +11,49 @@
 #include <unistd.h>
 
 #include "engine/FileCalls.h"
+#include "engine/OrvaneLog.h"
 #include "engine/SaveStore.h"
 
 namespace Engine {
 
-AppendOnlyLineFile::AppendOnlyLineFile(std::filesystem::path path) : mPath(std::move(path)) {}
+AppendOnlyLineFile::AppendOnlyLineFile(std::filesystem::path path)
+    : mWriter(std::make_shared<Writer>(std::move(path))) {}
 
-AppendOnlyLineFile::~AppendOnlyLineFile() {
-    if (mFd >= 0) ::close(mFd);
+AppendOnlyLineFile::~AppendOnlyLineFile() = default;
+
+AppendOnlyLineFile::Writer::~Writer() {
+    if (fd >= 0) ::close(fd);
 }
 
-bool AppendOnlyLineFile::Open(std::string& error) {
-    if (mFd >= 0) return true;
+bool AppendOnlyLineFile::Writer::Open(std::string& error) {
+    if (fd >= 0) return true;
     std::error_code ec;
-    if (mPath.has_parent_path()) std::filesystem::create_directories(mPath.parent_path(), ec);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
-        error = "cannot make the folder " + mPath.parent_path().string() + ": " + ec.message();
+        error = "cannot make the folder " + path.parent_path().string() + ": " + ec.message();
         return false;
     }
-    mFd = FileCalls::Open(mPath, FileCalls::Mode::Append);
-    if (mFd < 0) {
-        error = "cannot open " + mPath.string() + ": " + std::strerror(errno);
+    fd = FileCalls::Open(path, FileCalls::Mode::Append);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return false;
     }
     struct stat info {};
-    if (::fstat(mFd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = mPath.string() + " is not a plain file";
-        ::close(mFd);
-        mFd = -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = path.string() + " is not a plain file";
+        ::close(fd);
+        fd = -1;
         return false;
     }
     return true;
 }
 
-bool AppendOnlyLineFile::EndsWithoutNewline() const {
+bool AppendOnlyLineFile::Writer::EndsWithoutNewline() const {
     struct stat info {};
-    if (::fstat(mFd, &info) != 0 || info.st_size == 0) return false;
+    if (::fstat(fd, &info) != 0 || info.st_size == 0) return false;
     // The descriptor is write-only; the last byte is read through a second
     // one.
-    const int reader = FileCalls::Open(mPath, FileCalls::Mode::Read);
+    const int reader = FileCalls::Open(path, FileCalls::Mode::Read);
     if (reader < 0) return false;
     char last = '\n';
     const bool read = FileCalls::ReadAt(reader, &last, 1, info.st_size - 1) == 1;
@@ -57,21 +61,30 @@ bool AppendOnlyLineFile::EndsWithoutNewline() const {
     return read && last != '\n';
 }
 
-bool AppendOnlyLineFile::Append(std::string_view line, std::string& error) {
-    // A line reports what happened up to now, saves included: a crash
-    // after it never leaves the line on disk without the saves before it.
-    SaveStore::WriteHeld();
+bool AppendOnlyLineFile::Writer::Append(std::string_view line, std::string& error) {
     if (!Open(error)) return false;
     std::string whole;
     whole.reserve(line.size() + 2);
     if (EndsWithoutNewline()) whole += '\n';
     whole += line;
     whole += '\n';
-    const ssize_t written = ::write(mFd, whole.data(), whole.size());
+    const ssize_t written = ::write(fd, whole.data(), whole.size());
     if (written == static_cast<ssize_t>(whole.size())) return true;
-    error = written < 0 ? "cannot write " + mPath.string() + ": " + std::strerror(errno)
-                        : "a short write to " + mPath.string();
+    error = written < 0 ? "cannot write " + path.string() + ": " + std::strerror(errno)
+                        : "a short write to " + path.string();
     return false;
+}
+
+bool AppendOnlyLineFile::Append(std::string_view line, std::string& error) {
+    // A line reports what happened up to now, saves included: a crash
+    // after it never leaves the line on disk without the saves before it.
+    const bool queued = SaveStore::QueueBehindHeldWrites([writer = mWriter, text = std::string(line)] {
+        std::string lateError;
+        if (writer->Append(text, lateError) || writer->lateFailureLogged) return;
+        writer->lateFailureLogged = true;
+        Orvane::OrvaneLog::LogWarning("AppendOnlyLineFile: a line was not written: ", lateError);
+    });
+    return queued || mWriter->Append(line, error);
 }
 
 std::vector<std::string> AppendOnlyLineFile::ReadCompleteLines(const std::filesystem::path& path) {

@@ -33,6 +33,17 @@ struct FileState {
     bool diskHoldsData = false;
     // Successful writes since the store was opened.
     int writes = 0;
+    // Contents of the file waiting in the queue for their write.
+    int queued = 0;
+};
+
+// Disk work waiting while writes are held, in the order it was asked for:
+// a file's content as it stood when the saves moved on from it, or other
+// work that must come after the saves before it (a line appended to a log).
+struct QueuedWork {
+    std::string file;  // empty: work
+    std::string text;
+    std::function<void()> work;
 };
 
 struct StoreState {
@@ -46,6 +57,7 @@ struct StoreState {
     // for its write (empty: none).
     int holders = 0;
     std::string heldFile;
+    std::vector<QueuedWork> queue;
     // Files replaced while writes were held whose renames wait for the
     // folder's flush (one for all of them), and the flushes done since the
     // store was opened.
@@ -162,13 +174,14 @@ void CountFailedWrite(StoreState& state, FileState& entry, const std::string& er
     entry.diskHoldsData = false;
 }
 
-// Replaces the file on disk with its data. With FolderFlush::ByCaller the
-// rename waits for FlushFolder.
-bool WriteThrough(StoreState& state, std::string_view file, FileState& entry, AtomicFile::FolderFlush flush) {
-    const std::string name = *PlainName(file);
+// Replacement never throws on text that is not valid UTF-8.
+std::string TextOf(const FileState& entry) { return entry.data.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// Replaces the file on disk with text, one of its contents. With
+// FolderFlush::ByCaller the rename waits for FlushFolder.
+bool WriteText(StoreState& state, const std::string& name, FileState& entry, const std::string& text,
+               AtomicFile::FolderFlush flush) {
     const FilePaths paths = PathsOf(state.folder, name);
-    // Replacement never throws on text that is not valid UTF-8.
-    const std::string text = entry.data.dump(-1, ' ', false, json::error_handler_t::replace);
     std::string error;
     const fs::path previous = entry.mainIsGood ? paths.previous : fs::path();
     if (!AtomicFile::Replace(paths.main, paths.temp, text, previous, error, flush)) {
@@ -176,7 +189,7 @@ bool WriteThrough(StoreState& state, std::string_view file, FileState& entry, At
         return false;
     }
     entry.mainIsGood = true;
-    entry.diskHoldsData = true;
+    entry.diskHoldsData = entry.queued == 0 && state.heldFile != name;
     ++entry.writes;
     if (flush == AtomicFile::FolderFlush::Now) {
         ++state.folderFlushes;
@@ -187,13 +200,37 @@ bool WriteThrough(StoreState& state, std::string_view file, FileState& entry, At
     return true;
 }
 
-// Writes the held file, if any; its rename waits for FlushFolder. The
-// caller holds the lock.
-bool WriteHeldFile(StoreState& state) {
-    if (state.heldFile.empty()) return true;
+bool WriteThrough(StoreState& state, std::string_view file, FileState& entry) {
+    return WriteText(state, *PlainName(file), entry, TextOf(entry), AtomicFile::FolderFlush::Now);
+}
+
+// Puts the held file's content, as it stands, in the queue: the saves
+// have moved on from it.
+void QueueHeldFile(StoreState& state) {
+    if (state.heldFile.empty()) return;
     const std::string name = std::exchange(state.heldFile, {});
     const auto found = state.files.find(name);
-    return found == state.files.end() || WriteThrough(state, name, found->second, AtomicFile::FolderFlush::ByCaller);
+    if (found == state.files.end()) return;
+    ++found->second.queued;
+    state.queue.push_back({name, TextOf(found->second), {}});
+}
+
+// Writes what waits, in order: the queue, then the held file; the renames
+// wait for FlushFolder. The caller holds the lock.
+bool WriteHeldFile(StoreState& state) {
+    QueueHeldFile(state);
+    bool written = true;
+    for (QueuedWork& item : std::exchange(state.queue, {})) {
+        if (item.file.empty()) {
+            item.work();
+            continue;
+        }
+        const auto found = state.files.find(item.file);
+        if (found == state.files.end()) continue;
+        --found->second.queued;
+        written = WriteText(state, item.file, found->second, item.text, AtomicFile::FolderFlush::ByCaller) && written;
+    }
+    return written;
 }
 
 // Makes the renames of the files replaced while writes were held durable,
@@ -220,12 +257,12 @@ bool WriteAndFlushHeld(StoreState& state) {
 }
 
 // Writes a changed file through, or holds its write while writes are held;
-// a file held before is written first, so the writes keep their order.
+// a file held before is queued first, so the writes keep their order.
 bool Store(StoreState& state, std::string_view file, FileState& entry) {
-    if (state.holders == 0) return WriteThrough(state, file, entry, AtomicFile::FolderFlush::Now);
+    if (state.holders == 0) return WriteThrough(state, file, entry);
     const std::string name = *PlainName(file);
     if (state.heldFile != name) {
-        WriteHeldFile(state);
+        QueueHeldFile(state);
         state.heldFile = name;
     }
     entry.diskHoldsData = false;
@@ -431,6 +468,15 @@ bool SaveStore::WriteHeld() {
     StoreState& state = State();
     std::lock_guard lock(state.mutex);
     return WriteHeldFile(state);
+}
+
+bool SaveStore::QueueBehindHeldWrites(std::function<void()> work) {
+    StoreState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.holders == 0 || (state.heldFile.empty() && state.queue.empty())) return false;
+    QueueHeldFile(state);
+    state.queue.push_back({{}, {}, std::move(work)});
+    return true;
 }
 
 bool SaveStore::FlushHeld() {

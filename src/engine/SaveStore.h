@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,24 +85,26 @@ public:
     // its held write goes out.
     static bool DeleteKey(std::string_view file, std::string_view key);
 
-    // While a HeldWrites lives (Frame::Step keeps one for the frame), a
-    // change is written once the changes that follow it stop going to the
-    // same file: the held file is written before a change to another file,
-    // at WriteHeld and when the last HeldWrites ends. So the disk passes
-    // through the states that writing through leaves, in the same order,
-    // less those between changes in a row to one file, and a crash at any
-    // moment leaves what writing through could have left too. A held
-    // change answers true; a write that fails later is logged and counted
-    // (GetTroubles) as any failed write. Nested holders hold until the
-    // outermost ends.
+    // While a HeldWrites lives (Frame::Step keeps one for the frame, the
+    // window's loop one for the frame and its picture), nothing reaches the
+    // disk: a file's change waits while the changes that follow go to the
+    // same file; when they move on to another file, its content as it
+    // stands joins a queue. The queue goes out, in order, with the held
+    // file last, at WriteHeld, FlushHeld, PathOf, Close and when the last
+    // HeldWrites ends. So the disk passes through the states that writing
+    // through leaves, in the same order, less those between changes in a
+    // row to one file, and a crash at any moment leaves what writing
+    // through could have left too. A held change answers true; a write
+    // that fails later is logged and counted (GetTroubles) as any failed
+    // write. Nested holders hold until the outermost ends.
     //
-    // The files replaced while writes are held are made durable together:
-    // their renames are done in order, and one flush of the data folder
-    // when the outermost holder ends (or at FlushHeld) stands for the flush
-    // after each rename that writing through does. The process can be
-    // killed at any moment and the disk still holds what writing through
-    // would have left; only a power loss before the holder ends can undo
-    // renames of that time.
+    // The files replaced when the queue goes out are made durable
+    // together: their renames are done in order, and one flush of the data
+    // folder when the outermost holder ends (or at FlushHeld) stands for
+    // the flush after each rename that writing through does. The process
+    // can be killed at any moment and the disk still holds what writing
+    // through would have left; only a power loss before the holder ends
+    // can undo renames of that time.
     class HeldWrites {
     public:
         HeldWrites();
@@ -109,10 +112,16 @@ public:
         HeldWrites(const HeldWrites&) = delete;
         HeldWrites& operator=(const HeldWrites&) = delete;
     };
-    // Writes the held change now, if there is one: before anything that
-    // must find the saves on disk or writes a file of its own whose order
-    // against the saves matters. False when that write failed.
+    // Writes what waits now: before anything that must find the saves on
+    // disk. False when a write failed.
     static bool WriteHeld();
+    // For a file of one's own whose writes must keep their order against
+    // the saves (a log line that reports them): while saves wait for their
+    // write, work joins the queue behind them and runs, on the thread that
+    // sends the queue out, when they have been written; the answer is then
+    // true. False when nothing waits: the caller does the work now. Work
+    // must not call the store.
+    static bool QueueBehindHeldWrites(std::function<void()> work);
     // Writes the held change and flushes the data folder of every file
     // replaced since writes were held: before the process may end (a pause,
     // quit). False when a write or the flush failed.

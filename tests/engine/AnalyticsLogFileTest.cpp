@@ -7,6 +7,7 @@
 #include "engine/AnalyticsLogFile.h"
 #include "engine/AppendOnlyLineFile.h"
 #include "engine/Clock.h"
+#include "engine/SaveStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TimeZoneScope.h"
@@ -69,6 +70,30 @@ TEST_F(AnalyticsLogFileTest, ALineCutShortIsSkippedAndTheNextLineStandsAlone) {
         ASSERT_EQ(lines.size(), 3u) << "the cut line ends where the new one begins";
         EXPECT_EQ(lines[1], whole.substr(0, c.cut));
     }
+}
+
+// A line reports what was saved before it: while the saves wait for their
+// write, so does the line, and it goes out behind them even when the log
+// that wrote it is gone by then.
+TEST_F(AnalyticsLogFileTest, ALineWrittenWhileSavesWaitGoesOutBehindThem) {
+    const std::filesystem::path data = dir.GetPath() / "data";
+    ASSERT_TRUE(Engine::SaveStore::Open(data));
+    {
+        Engine::SaveStore::HeldWrites held;
+        Engine::SaveStore::Set("/SaveFile", "wins", 1);
+        {
+            AnalyticsLogFile log(File(), [] { return "p"; });
+            log.Write("firebase", START);
+        }
+        EXPECT_TRUE(AppendOnlyLineFile::ReadCompleteLines(File()).empty()) << "the line waits for the save";
+        EXPECT_FALSE(std::filesystem::exists(data / "SaveFile.json"));
+        EXPECT_TRUE(Engine::SaveStore::QueueBehindHeldWrites([&] {
+            EXPECT_TRUE(std::filesystem::exists(data / "SaveFile.json"));
+            EXPECT_EQ(AppendOnlyLineFile::ReadCompleteLines(File()).size(), 1u) << "save, then line";
+        }));
+    }
+    EXPECT_EQ(AnalyticsLogFile::Read(File()).size(), 1u);
+    Engine::SaveStore::Close();
 }
 
 TEST_F(AnalyticsLogFileTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {

@@ -344,38 +344,49 @@ TEST_F(SaveStoreTest, EveryWriteToAReadOnlyFolderFailsAndIsCounted) {
 }
 
 TEST_F(SaveStoreTest, HeldWritesGoOutOnceEachInTheOrderOfWritingThrough) {
-    // Two files, A and B; after each step, what the disk holds of each
-    // ("n", or -1 for no file) and how many writes each took.
+    // Two files, A and B, changed while writes are held; a probe queued
+    // behind the saves notes what the disk holds of each ("n", or -1 for no
+    // file) when it runs. Each probe must find every save asked for before
+    // it on disk and none asked for after it.
     const std::string a = "/A", b = "/B";
     auto disk = [&](const std::string& name) {
         const fs::path path = mDir.GetPath() / (name.substr(1) + ".json");
         return fs::exists(path) ? json::parse(mDir.Read(path.filename().string()))["n"].get<int>() : -1;
     };
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        int diskA, diskB, writesA, writesB;
-    };
+    std::vector<std::pair<int, int>> seen;
+    auto probe = [&] { return SaveStore::QueueBehindHeldWrites([&] { seen.emplace_back(disk(a), disk(b)); }); };
+    EXPECT_FALSE(probe()) << "nothing waits without a holder: the caller writes at once";
     auto holder = std::make_unique<SaveStore::HeldWrites>();
-    const Step steps[] = {
-        {"changes in a row to A wait", [&] { SaveStore::Set(a, "n", 1); SaveStore::Set(a, "n", 2); }, -1, -1, 0, 0},
-        {"SetMany joins them", [&] { SaveStore::SetMany(a, {{"n", 3}, {"m", 0}}); }, -1, -1, 0, 0},
-        {"a change to B writes A first", [&] { SaveStore::Set(b, "n", 10); }, 3, -1, 1, 0},
-        {"a deletion in B joins B's change", [&] { SaveStore::DeleteKey(b, "gone"); SaveStore::Set(b, "n", 11); }, 3, -1, 1, 0},
-        {"back to A writes B", [&] { SaveStore::Set(a, "n", 4); }, 3, 11, 1, 1},
-        {"WriteHeld writes A and holds on", [&] { SaveStore::WriteHeld(); SaveStore::Set(a, "n", 5); }, 4, 11, 2, 1},
-        {"a nested holder ends: still held", [&] { SaveStore::HeldWrites inner; SaveStore::Set(a, "n", 6); }, 4, 11, 2, 1},
-        {"the last holder ends: A written", [&] { holder.reset(); }, 6, 11, 3, 1},
-        {"without a holder writes go through", [&] { SaveStore::Set(b, "n", 12); SaveStore::Set(b, "n", 13); }, 6, 13, 3, 3},
-    };
-    for (const Step& step : steps) {
-        step.act();
-        EXPECT_EQ(disk(a), step.diskA) << step.what;
-        EXPECT_EQ(disk(b), step.diskB) << step.what;
-        EXPECT_EQ(SaveStore::GetWriteCount(a), step.writesA) << step.what;
-        EXPECT_EQ(SaveStore::GetWriteCount(b), step.writesB) << step.what;
-    }
-    EXPECT_EQ(json::parse(mDir.Read("A.json.bak"))["n"], 4) << "the previous version is the previous write";
+    EXPECT_FALSE(probe()) << "nothing waits yet";
+    SaveStore::Set(a, "n", 1);
+    SaveStore::Set(a, "n", 2);
+    SaveStore::SetMany(a, {{"n", 3}, {"m", 0}});
+    EXPECT_TRUE(probe()) << "changes in a row to A join; the probe waits behind them";
+    SaveStore::Set(b, "n", 10);
+    SaveStore::DeleteKey(b, "gone");
+    SaveStore::Set(b, "n", 11);
+    SaveStore::Set(a, "n", 4);
+    EXPECT_TRUE(probe()) << "back to A: B's content waits before the probe";
+    SaveStore::Set(a, "n", 5);
+    EXPECT_EQ(disk(a), -1) << "nothing reaches the disk while held";
+    EXPECT_EQ(disk(b), -1);
+    EXPECT_TRUE(SaveStore::WriteHeld());
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, -1}, {4, 11}})) << "the probes ran in their order";
+    EXPECT_EQ(disk(a), 5) << "the held file goes last";
+    EXPECT_EQ(SaveStore::GetWriteCount(a), 3) << "A: 3, 4 and 5";
+    EXPECT_EQ(SaveStore::GetWriteCount(b), 1) << "B's changes in a row: one write";
+
+    SaveStore::Set(a, "n", 6);
+    { SaveStore::HeldWrites inner; SaveStore::Set(a, "n", 7); }
+    EXPECT_EQ(disk(a), 5) << "a nested holder ends: still held";
+    holder.reset();
+    EXPECT_EQ(disk(a), 7) << "the last holder ends: A written";
+    EXPECT_EQ(SaveStore::GetWriteCount(a), 4);
+    EXPECT_EQ(json::parse(mDir.Read("A.json.bak"))["n"], 5) << "the previous version is the previous write";
+    SaveStore::Set(b, "n", 12);
+    SaveStore::Set(b, "n", 13);
+    EXPECT_EQ(disk(b), 13) << "without a holder writes go through";
+    EXPECT_EQ(SaveStore::GetWriteCount(b), 3);
 }
 
 TEST_F(SaveStoreTest, FilesReplacedWhileHeldShareOneFolderFlush) {
@@ -394,15 +405,15 @@ TEST_F(SaveStoreTest, FilesReplacedWhileHeldShareOneFolderFlush) {
     };
     const Step steps[] = {
         {"a write through flushes at once", [&] { SaveStore::Set(a, "n", 1); }, 1, 1, -1},
-        {"held: A, B and A again replace two files, flush none",
+        {"held: A, B and A again wait for their write",
          [&] {
              outer = std::make_unique<SaveStore::HeldWrites>();
              SaveStore::Set(a, "n", 2);
              SaveStore::Set(b, "n", 10);
              SaveStore::Set(a, "n", 3);
          },
-         1, 2, 10},
-        {"WriteHeld writes A in order and still does not flush", [&] { SaveStore::WriteHeld(); }, 1, 3, 10},
+         1, 1, -1},
+        {"WriteHeld replaces them in order and still does not flush", [&] { SaveStore::WriteHeld(); }, 1, 3, 10},
         {"the holder ends: one flush for all three renames", [&] { outer.reset(); }, 2, 3, 10},
         {"a holder that wrote nothing flushes nothing", [&] { SaveStore::HeldWrites idle; }, 2, 3, 10},
         {"FlushHeld writes and flushes before the holder ends",
@@ -421,7 +432,7 @@ TEST_F(SaveStoreTest, FilesReplacedWhileHeldShareOneFolderFlush) {
              SaveStore::Set(b, "n", 12);
              inner.reset();
          },
-         3, 4, 11},
+         3, 3, 11},
         {"the outermost ends: B written, one flush", [&] { outer.reset(); }, 4, 4, 12},
     };
     for (const Step& step : steps) {
