@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/AppWindow.h"
 #include "engine/Texture.h"
@@ -13,6 +14,7 @@ namespace Engine {
 class AudioDevice;
 class ImageDecoder;
 class RenderDevice;
+struct TextStyle;
 
 // What the engine needs from the machine it runs on besides the scene's own
 // drawing: decoding and writing pictures, sound output, off-screen drawing,
@@ -61,6 +63,10 @@ public:
     // minimised (the player clicked one of its notifications); the base and
     // runs without a window do nothing.
     virtual void RaiseWindow() {}
+    // Opens the font of a style and loads and draws each of characters once,
+    // so that text drawn in it later finds its glyphs ready. The pixels
+    // drawn later are the same; only the first use of a font gets quicker.
+    virtual void PrepareFont(const TextStyle&, std::string_view /*characters*/) {}
     // The Android API level (SDK_INT); -1 on other systems.
     virtual int GetAndroidApiLevel() const { return -1; }
 

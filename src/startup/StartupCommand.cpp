@@ -1,6 +1,9 @@
 #include "startup/StartupCommand.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +17,13 @@
 #include "core/CoreGameView.h"
 #include "core/GameGuide.h"
 #include "engine/AssetStore.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/RenderDevice.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Template.h"
 #include "player/UserProxy.h"
 #include "services/GameLogManager.h"
 #include "startup/InitEntry.h"
@@ -24,6 +33,53 @@
 
 namespace Brickfold::Scripts {
 namespace {
+
+// The characters the first windows' texts are made of, whatever their
+// language's words: those of English and its punctuation.
+constexpr std::string_view PRINTABLE_ASCII =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+// The scale of the loading page's canvas, which the game's canvases share:
+// a text's pixel size is its font size times this.
+float CanvasScale() {
+    float scale = 0;
+    Engine::Scene::Current().ForEachRoot([&scale](Engine::GameObject& root) {
+        if (const auto* canvas = root.GetComponent<Engine::Canvas>(); canvas != nullptr && scale == 0)
+            scale = canvas->GetScaleFactor();
+    });
+    return scale;
+}
+
+void CollectTextStyles(const Engine::TemplateNode& node, float scale, std::set<std::pair<int, bool>>& styles) {
+    for (const Engine::TemplateComponentSpec& component : node.components) {
+        if (component.type != "Text" || !component.fields.is_object()) continue;
+        const auto size = component.fields.find("fontSize");
+        const auto bold = component.fields.find("bold");
+        const float fontSize = size != component.fields.end() && size->is_number() ? size->get<float>() : 40.0f;
+        styles.emplace(static_cast<int>(std::lround(fontSize * scale)),
+                       bold != component.fields.end() && bold->is_boolean() && bold->get<bool>());
+    }
+    for (const Engine::TemplateNode& child : node.children) CollectTextStyles(child, scale, styles);
+}
+
+// The fonts the first windows write in are opened and their glyphs loaded
+// and drawn once, a frame after the windows are parsed, while the page
+// still waits: laying out and drawing the game screen then finds them in
+// the fonts' glyph caches instead of loading them one by one in the frame
+// that opens it. The pixels drawn stay the same.
+void PrepareFontsOf(const std::vector<std::shared_ptr<Engine::Template>>& windows) {
+    const float scale = CanvasScale();
+    if (scale <= 0) return;
+    std::set<std::pair<int, bool>> styles;
+    for (const auto& window : windows) CollectTextStyles(window->GetRoot(), scale, styles);
+    for (const auto& [pixelSize, bold] : styles) {
+        if (pixelSize < 1) continue;
+        Engine::TextStyle style;
+        style.pixelSize = pixelSize;
+        style.bold = bold;
+        Engine::Platform::Current().PrepareFont(style, PRINTABLE_ASCII);
+    }
+}
 
 // The game screen's window, and on the first start the guide's, are parsed
 // while the loading page waits after the atlases, so that opening them only
@@ -35,10 +91,13 @@ void ParseFirstWindowsAhead() {
     std::vector<std::string> windows = {Orvane::UI::CoreGameView::UI_CLASS_NAME};
     if (const Proxies::UserProxy* proxy = GetUserProxy(); proxy != nullptr && proxy->GetFirstEnterGame())
         windows.emplace_back(Orvane::UI::GameGuide::UI_CLASS_NAME);
+    std::vector<std::shared_ptr<Engine::Template>> parsed;
     for (const Orvane::UI::UIPathPair& pair : config->pathList) {
-        if (std::find(windows.begin(), windows.end(), pair.uiBaseClassName) != windows.end())
-            Engine::AssetStore::Main().Load(pair.uiPrefabPath, Engine::AssetKind::Template);
+        if (std::find(windows.begin(), windows.end(), pair.uiBaseClassName) == windows.end()) continue;
+        if (auto window = Engine::AssetStore::Main().Load<Engine::Template>(pair.uiPrefabPath, Engine::AssetKind::Template))
+            parsed.push_back(std::move(window));
     }
+    Engine::Scheduler::Main().NextFrame([parsed] { PrepareFontsOf(parsed); });
 }
 
 }  // namespace

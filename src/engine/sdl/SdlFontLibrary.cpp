@@ -73,6 +73,16 @@ TTF_Font* SdlFontLibrary::Get(const TextStyle& style) {
     return font;
 }
 
+void SdlFontLibrary::Prepare(const TextStyle& style, std::string_view characters) {
+    TTF_Font* font = Get(style);
+    if (font == nullptr) return;
+    for (const char c : characters) {
+        // SDL_ttf keeps what a glyph needs for measuring and for drawing in
+        // the font's glyph cache; the picture itself is not needed.
+        SDL_FreeSurface(TTF_RenderGlyph32_Blended(font, static_cast<unsigned char>(c), SDL_Color{255, 255, 255, 255}));
+    }
+}
+
 Vec2 SdlFontLibrary::MeasureLine(const TextStyle& style, std::string_view text) {
     TextStyle fill = style;
     fill.outlinePixels = 0;

@@ -35,6 +35,10 @@ public:
     // The size in pixels of one line in the style (outline not included),
     // measured once while its font stays open; zero without a font.
     Vec2 MeasureLine(const TextStyle& style, std::string_view text);
+    // Opens the style's font and draws each of characters (single-byte)
+    // once: the font keeps each glyph loaded, hinted and drawn, so the
+    // first lines measured and drawn in it do not load them one by one.
+    void Prepare(const TextStyle& style, std::string_view characters);
 
 private:
     SdlFontLibrary();

@@ -118,4 +118,8 @@ void SdlPlatform::RaiseWindow() {
     SDL_RaiseWindow(window->GetSdlWindow());
 }
 
+void SdlPlatform::PrepareFont(const TextStyle& style, std::string_view characters) {
+    SdlFontLibrary::Shared().Prepare(style, characters);
+}
+
 }  // namespace Engine

@@ -30,6 +30,7 @@ public:
     bool OpenURL(const std::string& url, std::string* error) override;
     std::string GetPlatformName() const override;
     void RaiseWindow() override;
+    void PrepareFont(const TextStyle& style, std::string_view characters) override;
 
 private:
     SdlPlatform() = default;

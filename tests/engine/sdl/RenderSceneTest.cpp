@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/ImageDecoder.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
+#include "engine/RenderDevice.h"
 #include "engine/Renderer.h"
 #include "engine/ScreenViewport.h"
 #include "engine/SeamDetector.h"
@@ -364,6 +366,32 @@ TEST_F(RenderSceneTest, TextColourBoldAndOutlineShowInTheInk) {
     }
     EXPECT_GT(red, 1000) << "the fill keeps its colour";
     EXPECT_GT(blue, 1000) << "the outline surrounds it";
+}
+
+// A font prepared ahead (its glyphs loaded and drawn once) draws the same
+// pixels as one opened by the first line drawn in it. The second picture
+// reads the fonts from a copy of their folder, so that they are opened
+// afresh, and is drawn on a new picture, which has no line of its own yet.
+TEST_F(RenderSceneTest, APreparedFontDrawsTheSamePixelsAsAFreshOne) {
+    AddText("line", {0, 0}, {1000, 400}, "Quickly, jump over 9 boxes!", 73)->bold = true;
+    const auto fresh = Draw();
+    ASSERT_NE(fresh, nullptr);
+
+    TestSupport::TempDir copy{"fonts"};
+    const std::filesystem::path fonts = std::filesystem::path("Game") / "GameRes" / "Fonts";
+    std::filesystem::create_directories(copy.GetPath() / fonts);
+    std::filesystem::copy(std::filesystem::path(TESSARY_ASSET_ROOT) / fonts, copy.GetPath() / fonts);
+    Engine::AssetStore::Main().SetRoot(copy.GetPath());
+    Engine::TextStyle style;
+    style.pixelSize = 73;
+    style.bold = true;
+    Engine::Platform::Current().PrepareFont(style, "Qabcdefghijklmnopqrstuvwxyz,!9 ");
+    Draw(64, 64);  // a picture of another size: the next one starts with no lines drawn
+    const auto prepared = Draw();
+    Engine::AssetStore::Main().SetRoot(TESSARY_ASSET_ROOT);
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_GT(FindInk(*fresh, 0, 700, 1080, 1220).count, 1000) << "the line is drawn";
+    EXPECT_TRUE(fresh->rgba == prepared->rgba);
 }
 
 TEST_F(RenderSceneTest, LongTextWrapsBetweenWordsWithinTheWidth) {
