@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,11 +35,6 @@
 namespace Brickfold::Scripts {
 namespace {
 
-// The characters the first windows' texts are made of, whatever their
-// language's words: those of English and its punctuation.
-constexpr std::string_view PRINTABLE_ASCII =
-    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
-
 // The scale of the loading page's canvas, which the game's canvases share:
 // a text's pixel size is its font size times this.
 float CanvasScale() {
@@ -50,14 +46,25 @@ float CanvasScale() {
     return scale;
 }
 
-void CollectTextStyles(const Engine::TemplateNode& node, float scale, std::set<std::pair<int, bool>>& styles) {
+// Each text style of the windows (pixel size, bold) with the characters of
+// the texts the windows hold in it (single bytes). A text the game fills in
+// later, and a glyph not prepared, is loaded when first drawn, as before.
+using StyleCharacters = std::map<std::pair<int, bool>, std::set<char>>;
+
+void CollectTextStyles(const Engine::TemplateNode& node, float scale, StyleCharacters& styles) {
     for (const Engine::TemplateComponentSpec& component : node.components) {
         if (component.type != "Text" || !component.fields.is_object()) continue;
         const auto size = component.fields.find("fontSize");
         const auto bold = component.fields.find("bold");
+        const auto text = component.fields.find("text");
+        if (text == component.fields.end() || !text->is_string() || text->get_ref<const std::string&>().empty())
+            continue;
         const float fontSize = size != component.fields.end() && size->is_number() ? size->get<float>() : 40.0f;
-        styles.emplace(static_cast<int>(std::lround(fontSize * scale)),
-                       bold != component.fields.end() && bold->is_boolean() && bold->get<bool>());
+        std::set<char>& characters = styles[{static_cast<int>(std::lround(fontSize * scale)),
+                                             bold != component.fields.end() && bold->is_boolean() && bold->get<bool>()}];
+        for (const char c : text->get_ref<const std::string&>()) {
+            if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) characters.insert(c);
+        }
     }
     for (const Engine::TemplateNode& child : node.children) CollectTextStyles(child, scale, styles);
 }
@@ -70,14 +77,14 @@ void CollectTextStyles(const Engine::TemplateNode& node, float scale, std::set<s
 void PrepareFontsOf(const std::vector<std::shared_ptr<Engine::Template>>& windows) {
     const float scale = CanvasScale();
     if (scale <= 0) return;
-    std::set<std::pair<int, bool>> styles;
+    StyleCharacters styles;
     for (const auto& window : windows) CollectTextStyles(window->GetRoot(), scale, styles);
-    for (const auto& [pixelSize, bold] : styles) {
-        if (pixelSize < 1) continue;
+    for (const auto& [key, characters] : styles) {
+        if (key.first < 1) continue;
         Engine::TextStyle style;
-        style.pixelSize = pixelSize;
-        style.bold = bold;
-        Engine::Platform::Current().PrepareFont(style, PRINTABLE_ASCII);
+        style.pixelSize = key.first;
+        style.bold = key.second;
+        Engine::Platform::Current().PrepareFont(style, std::string(characters.begin(), characters.end()));
     }
 }
 
