@@ -111,7 +111,10 @@ void SdlRenderer::SetPictureClip(const PixelRect* rect) {
 // pixels as the whole drawing, without scaling the sprite again. So is a
 // small one the region holds whole (the squares, drawn from sprites at
 // several times their size, and their pop, whose sizes come round again
-// with every letter); a large one is scaled by SDL, as it shows whole.
+// with every letter) once its size comes round again: a key's press goes
+// through sizes that the next frame's timing seldom repeats, and a copy
+// made for one drawing costs more than SDL's own scaling. A large one is
+// scaled by SDL, as it shows whole.
 SDL_Texture* SdlRenderer::ScaledCopyFor(const Texture& texture, SDL_Texture* uploaded, const RenderQuad& quad) {
     if (!mSoftware || !mPictureClip || !mClip) return nullptr;
     const Vec2* p = quad.position;
@@ -126,12 +129,14 @@ SDL_Texture* SdlRenderer::ScaledCopyFor(const Texture& texture, SDL_Texture* upl
     const PixelRect rect{p[0].x, p[0].y, p[2].x - p[0].x, p[2].y - p[0].y};
     const Vec2 output = GetOutputSize();
     const bool drawnWhole = Inside(rect, *mPictureClip) || !Inside(rect, {0, 0, output.x, output.y});
-    if (!drawnWhole || (Inside(rect, *mClip) && rect.width * rect.height > MAX_WHOLE_COPY_AREA)) return nullptr;
+    const bool heldWhole = Inside(rect, *mClip);
+    if (!drawnWhole || (heldWhole && rect.width * rect.height > MAX_WHOLE_COPY_AREA)) return nullptr;
     const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
     const float sourceWidth = (uv[2].x - uv[0].x) * static_cast<float>(texture.width);
     const float sourceHeight = (uv[2].y - uv[0].y) * static_cast<float>(texture.height);
     if (std::lround(sourceWidth) == width && std::lround(sourceHeight) == height) return nullptr;  // not scaled
-    return mStretched->Get(uploaded, texture.backendHandle, uv[0], uv[2], width, height);
+    return mStretched->Get(uploaded, texture.backendHandle, uv[0], uv[2], width, height,
+                           heldWhole ? SdlStretchCache::Make::WhenAskedAgain : SdlStretchCache::Make::Now);
 }
 
 std::shared_ptr<PixelTarget> SdlRenderer::MakePixelTarget(int width, int height) {

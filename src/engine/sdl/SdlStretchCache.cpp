@@ -3,28 +3,40 @@
 namespace Engine {
 
 SdlStretchCache::~SdlStretchCache() {
-    for (auto& [key, entry] : mEntries) SDL_DestroyTexture(entry.copy);
+    for (auto& [key, entry] : mEntries)
+        if (entry.copy != nullptr) SDL_DestroyTexture(entry.copy);
 }
 
 SDL_Texture* SdlStretchCache::Get(SDL_Texture* texture, const std::shared_ptr<void>& life, Vec2 uvTopLeft,
-                                  Vec2 uvBottomRight, int width, int height) {
+                                  Vec2 uvBottomRight, int width, int height, Make make) {
     const Key key{texture, uvTopLeft.x, uvTopLeft.y, uvBottomRight.x, uvBottomRight.y, width, height};
-    if (auto found = mEntries.find(key); found != mEntries.end()) {
-        if (found->second.life.lock() == life) {
-            found->second.lastUsed = mPictures;
-            return found->second.copy;
-        }
+    auto found = mEntries.find(key);
+    if (found != mEntries.end() && found->second.life.lock() != life) {
         Drop(found);
+        found = mEntries.end();
     }
-    SDL_Texture* copy = Make(texture, uvTopLeft, uvBottomRight, width, height);
-    if (copy == nullptr) return nullptr;
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    mEntries.emplace(key, Entry{copy, life, bytes, mPictures});
-    mBytes += bytes;
-    return copy;
+    if (found != mEntries.end()) {
+        Entry& entry = found->second;
+        entry.lastUsed = mPictures;
+        if (entry.copy == nullptr) Fill(entry, texture, uvTopLeft, uvBottomRight, width, height);
+        return entry.copy;
+    }
+    Entry& entry = mEntries.emplace(key, Entry{nullptr, life, 0, mPictures}).first->second;
+    ++mNoted;
+    if (make == Make::Now) Fill(entry, texture, uvTopLeft, uvBottomRight, width, height);
+    return entry.copy;
 }
 
-SDL_Texture* SdlStretchCache::Make(SDL_Texture* texture, Vec2 uvTopLeft, Vec2 uvBottomRight, int width, int height) {
+void SdlStretchCache::Fill(Entry& entry, SDL_Texture* texture, Vec2 uvTopLeft, Vec2 uvBottomRight, int width,
+                           int height) {
+    entry.copy = MakeCopy(texture, uvTopLeft, uvBottomRight, width, height);
+    if (entry.copy == nullptr) return;
+    entry.bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    mBytes += entry.bytes;
+    --mNoted;
+}
+
+SDL_Texture* SdlStretchCache::MakeCopy(SDL_Texture* texture, Vec2 uvTopLeft, Vec2 uvBottomRight, int width, int height) {
     SDL_Texture* copy = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (copy == nullptr) return nullptr;
     SDL_Texture* const target = SDL_GetRenderTarget(mRenderer);
@@ -58,13 +70,16 @@ SDL_Texture* SdlStretchCache::Make(SDL_Texture* texture, Vec2 uvTopLeft, Vec2 uv
 }
 
 void SdlStretchCache::Drop(std::map<Key, Entry>::iterator entry) {
-    SDL_DestroyTexture(entry->second.copy);
+    if (entry->second.copy != nullptr) SDL_DestroyTexture(entry->second.copy);
+    else --mNoted;
     mBytes -= entry->second.bytes;
     mEntries.erase(entry);
 }
 
 void SdlStretchCache::Trim() {
-    ++mPictures;
+    // Looking at every copy at the end of every picture cost more than
+    // keeping an idle copy a few pictures longer.
+    if (++mPictures % TRIM_EVERY != 0 && mBytes <= MAX_BYTES) return;
     for (auto it = mEntries.begin(); it != mEntries.end();) {
         const auto next = std::next(it);
         if (it->second.life.expired() || it->second.lastUsed + MAX_IDLE_PICTURES < mPictures) Drop(it);
