@@ -44,6 +44,9 @@ public:
     void Replay(RenderDevice& device, const PixelRect& region) const;
 
     size_t GetCallCount() const { return mCalls.size(); }
+    // Room for this many calls, so that a picture about the size of the
+    // one before is recorded without the list growing as it goes.
+    void Reserve(size_t calls) { mCalls.reserve(calls); }
 
 private:
     // How far ahead two pictures that part are looked at for a place where they meet again.

@@ -96,6 +96,7 @@ struct SdlApp::State {
     bool Draw() {
         SdlRenderer& device = window->GetRenderer();
         auto picture = std::make_unique<RenderRecording>(device);
+        if (lastPicture) picture->Reserve(lastPicture->GetCallCount() + lastPicture->GetCallCount() / 8);
         Renderer(*picture).DrawScene(viewport, Display::GetBackgroundColor());
         std::vector<PixelRect> changed = picture->ChangedSince(lastPicture.get());
         if (changed.empty()) return false;
