@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Application.h"
@@ -77,6 +78,7 @@ struct SdlApp::State {
     FrameStats stats;
     std::optional<WindowRect> windowedRect;  // before full screen
     std::unique_ptr<RenderRecording> lastPicture;  // what the window shows; null: unknown
+    std::string frameLines;  // the report's lines of frames drawn, not written yet
     SDL_TimerID typingTimer = 0;
     int typedKeys = 0;
 
@@ -115,8 +117,13 @@ struct SdlApp::State {
         if (!options.reportFrames && !options.exitAfterFirstFrame) return false;
         if (!presented && !firstFrameReported) return false;
         const long long now = UnixNanoseconds();
-        if (options.reportEachFrame && presented)
-            std::fprintf(stderr, "tessary: frame drawn at unix_ns=%lld work_ms=%.3f\n", now, workSeconds * 1000);
+        if (options.reportEachFrame && presented) {
+            char line[96];
+            std::snprintf(line, sizeof line, "tessary: frame drawn at unix_ns=%lld work_ms=%.3f\n", now, workSeconds * 1000);
+            frameLines += line;
+            if (frameLines.size() >= MAX_HELD_REPORT_BYTES) WriteFrameLines();
+        }
+        if (!firstFrameReported || !gameScreenReported) WriteFrameLines();
         if (!firstFrameReported) {
             firstFrameReported = true;
             if (options.reportFrames) std::fprintf(stderr, "tessary: first frame drawn at unix_ns=%lld\n", now);
@@ -130,7 +137,18 @@ struct SdlApp::State {
         return false;
     }
 
-    void ReportFrameTimes() const {
+    // The lines of frames drawn while something moves are written together
+    // once the loop goes idle: a write for every frame cost the measured
+    // program more than some of the frames it reported.
+    static constexpr size_t MAX_HELD_REPORT_BYTES = 8192;
+    void WriteFrameLines() {
+        if (frameLines.empty()) return;
+        std::fwrite(frameLines.data(), 1, frameLines.size(), stderr);
+        frameLines.clear();
+    }
+
+    void ReportFrameTimes() {
+        WriteFrameLines();
         if (!options.reportFrames) return;
         std::fprintf(stderr, "tessary: frames drawn %d, mean %.2f ms, slowest %.2f ms, over 16.7 ms %d\n", stats.drawn,
                      stats.drawn > 0 ? stats.total / stats.drawn * 1000 : 0.0, stats.slowest * 1000, stats.slow);
@@ -210,6 +228,7 @@ int SdlApp::Run() {
     bool running = true;
     while (running && !Application::Main().IsQuitting()) {
         const double wait = pacer.SecondsToWait(SecondsNow());
+        if (wait > FramePacer::FRAME_SECONDS) state.WriteFrameLines();
         SDL_Event event;
         events.clear();
         if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000)))) events.push_back(event);
