@@ -133,14 +133,16 @@ private:
     void MarkDestroyed();
     static GameObject* CloneTree(const GameObject& original);
 
-    std::string mName;
+    // What a walk down the tree reads of every object comes first, so that
+    // an object skipped or placed costs as few cache lines as it can.
+    bool mActiveSelf = true;
+    bool mActiveInHierarchy = true;
+    bool mDestroyed = false;
     GameObject* mParent = nullptr;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     RectTransform mRect{this};
-    bool mActiveSelf = true;
-    bool mActiveInHierarchy = true;
-    bool mDestroyed = false;
+    std::string mName;
     std::shared_ptr<int> mLifeToken = std::make_shared<int>(0);
 };
 

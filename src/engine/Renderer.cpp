@@ -87,7 +87,13 @@ void Renderer::DrawTree(const GameObject& object, const Pass& pass, const Placem
     if (!object.IsActiveInHierarchy()) return;
     const Placement placement = object.Rect().PlaceIn(parent);
     DrawGraphics(object, pass, placement);
-    for (size_t i = 0; i < object.GetChildCount(); ++i) DrawTree(*object.GetChild(i), pass, placement);
+    // The walk mostly waits for objects to come in from memory: the next
+    // child is asked for while this one's subtree is drawn.
+    const size_t count = object.GetChildCount();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 1 < count) __builtin_prefetch(object.GetChild(i + 1));
+        DrawTree(*object.GetChild(i), pass, placement);
+    }
 }
 
 void Renderer::DrawGraphics(const GameObject& object, const Pass& pass, const Placement& placement) {
