@@ -5,6 +5,7 @@
 namespace Engine {
 
 class GameObject;
+class Graphic;
 
 // Behaviour or data attached to a GameObject. The object owns its
 // components; a component lives exactly as long as its object.
@@ -28,6 +29,10 @@ public:
     // true; Update runs only while the object is active in the hierarchy.
     virtual bool WantsUpdate() const { return false; }
     virtual void Update(float /*deltaSeconds*/) {}
+
+    // The component as a Graphic, or null: the scene walks of drawing and
+    // of taps ask every component, and a cast costs them more than this call.
+    virtual const Graphic* AsGraphic() const { return nullptr; }
 
 protected:
     Component() = default;

@@ -12,6 +12,8 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
+    const Graphic* AsGraphic() const final { return this; }
+
     const Color& GetColor() const { return color; }
     void SetColor(const Color& c) { color = c; }
     float GetAlpha() const { return color.a; }

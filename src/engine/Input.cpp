@@ -31,7 +31,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 bool IsHitBy(const GameObject& object, const RectTransform::Placement& placement, Vec2 world) {
     for (const auto& component : object.GetComponents()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = component->AsGraphic();
         if (graphic != nullptr && graphic->raycastTarget)
             return placement.rect.Contains(placement.localToWorld.Inverse().Apply(world));
     }

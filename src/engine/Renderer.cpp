@@ -100,10 +100,12 @@ void Renderer::DrawGraphics(const GameObject& object, const Pass& pass, const Pl
     bool mapped = false;
     Affine2D localToOutput;
     for (const auto& component : object.GetComponents()) {
+        const Graphic* graphic = component->AsGraphic();
+        if (graphic == nullptr) continue;
         // Image and Text are final: their exact type is a cheaper test than a cast.
-        const std::type_info& type = typeid(*component);
-        const auto* image = type == typeid(Image) ? static_cast<const Image*>(component.get()) : nullptr;
-        const auto* text = type == typeid(Text) ? static_cast<const Text*>(component.get()) : nullptr;
+        const std::type_info& type = typeid(*graphic);
+        const auto* image = type == typeid(Image) ? static_cast<const Image*>(graphic) : nullptr;
+        const auto* text = type == typeid(Text) ? static_cast<const Text*>(graphic) : nullptr;
         if (image == nullptr && text == nullptr) continue;
         if (!mapped) {
             localToOutput = pass.worldToOutput * placement.localToWorld;
