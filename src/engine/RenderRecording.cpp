@@ -7,9 +7,18 @@ namespace Engine {
 namespace {
 
 // Linear filtering and anti-aliased edges reach about a pixel beyond a
-// quad's corners; text bitmaps are placed on whole pixels.
+// quad's corners; text bitmaps are placed on whole pixels. An upright quad
+// on whole pixels (what the scene renderer makes of every unturned image)
+// is drawn as a rectangle: it touches its own pixels and no others.
 constexpr float QUAD_MARGIN = 2;
 constexpr float TEXT_MARGIN = 2;
+
+bool IsWhole(float v) { return v == std::floor(v); }
+
+bool IsUprightOnWholePixels(const Vec2 (&p)[4]) {
+    return p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x && IsWhole(p[0].x) &&
+           IsWhole(p[0].y) && IsWhole(p[2].x) && IsWhole(p[2].y);
+}
 
 bool IsEmpty(const PixelRect& r) { return r.width <= 0 || r.height <= 0; }
 
@@ -94,7 +103,7 @@ void RenderRecording::DrawQuad(const Texture* texture, const RenderQuad& quad, c
     call.texture = texture;
     call.quad = quad;
     call.color = color;
-    call.rect = Bounds(quad.position, QUAD_MARGIN);
+    call.rect = Bounds(quad.position, IsUprightOnWholePixels(quad.position) ? 0 : QUAD_MARGIN);
     mCalls.push_back(std::move(call));
 }
 
