@@ -37,6 +37,11 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether two rectangles overlap or share an edge.
+bool Meet(const PixelRect& a, const PixelRect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
 PixelRect WholePixels(const PixelRect& r) {
     const float x0 = std::floor(r.x), y0 = std::floor(r.y);
     return {x0, y0, std::ceil(r.x + r.width) - x0, std::ceil(r.y + r.height) - y0};
@@ -176,18 +181,24 @@ std::vector<PixelRect> RenderRecording::ChangedSince(const RenderRecording* befo
 }
 
 std::vector<PixelRect> RenderRecording::Merge(std::vector<PixelRect> rects) {
-    // Overlapping rectangles become one; past MAX_REGIONS the pair whose
-    // union wastes least is joined, until few enough are left.
+    // Rectangles that overlap or touch (the cells of a sliced image) become
+    // one, a rectangle taking in all it meets before the next is looked at;
+    // past MAX_REGIONS the pair whose union wastes least is joined, until
+    // few enough are left.
     bool joined = true;
     while (joined) {
         joined = false;
-        for (size_t a = 0; a < rects.size() && !joined; ++a)
-            for (size_t b = a + 1; b < rects.size() && !joined; ++b)
-                if (!IsEmpty(Intersection(rects[a], rects[b]))) {
+        for (size_t a = 0; a < rects.size(); ++a)
+            for (size_t b = a + 1; b < rects.size();) {
+                if (Meet(rects[a], rects[b])) {
                     rects[a] = Union(rects[a], rects[b]);
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
                     joined = true;
+                    b = a + 1;
+                } else {
+                    ++b;
                 }
+            }
     }
     const auto area = [](const PixelRect& r) { return r.width * r.height; };
     while (rects.size() > MAX_REGIONS) {
