@@ -232,7 +232,9 @@ int SdlApp::Run() {
         SDL_Event event;
         events.clear();
         if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000)))) events.push_back(event);
-        while (SDL_PollEvent(&event)) events.push_back(event);
+        // The wait has just asked the display for its events: the rest are
+        // taken from SDL's queue without asking again for each one.
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) events.push_back(event);
 
         const double woke = SecondsNow();
         pacer.CatchUp(woke);
