@@ -44,7 +44,12 @@ void Raycast(const GameObject& object, const RectTransform::Placement& parent, V
     if (!object.IsActiveInHierarchy()) return;
     const RectTransform::Placement placement = object.Rect().PlaceIn(parent);
     if (IsHitBy(object, placement, world)) top = &object;
-    for (size_t i = 0; i < object.GetChildCount(); ++i) Raycast(*object.GetChild(i), placement, world, top);
+    // As in drawing, the next child is fetched while this one's subtree is looked at.
+    const size_t count = object.GetChildCount();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 1 < count) __builtin_prefetch(object.GetChild(i + 1));
+        Raycast(*object.GetChild(i), placement, world, top);
+    }
 }
 
 }  // namespace
