@@ -7,6 +7,8 @@
 #include <csetjmp>
 #include <vector>
 
+#include "engine/sdl/RowByRowDecoding.h"
+
 namespace Engine {
 
 namespace {
@@ -85,39 +87,18 @@ private:
     jpeg_decompress_struct mJpeg{};
 };
 
-std::vector<JSAMPROW> RowsOf(uint8_t* pixels, int height, size_t pitch) {
-    std::vector<JSAMPROW> rows(static_cast<size_t>(height));
-    for (size_t y = 0; y < rows.size(); ++y) rows[y] = pixels + pitch * y;
-    return rows;
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> JpegDecoder::Decode(std::string_view bytes, const std::string& name,
                                              std::string& error) const {
     JpegReading reading(bytes, error);
-    if (!reading.ReadHeader()) return nullptr;
-    auto texture = std::make_shared<Texture>();
-    texture->name = name;
-    texture->width = reading.Width();
-    texture->height = reading.Height();
-    const size_t rowBytes = static_cast<size_t>(texture->width) * 4;
-    texture->rgba.resize(rowBytes * static_cast<size_t>(texture->height));
-    std::vector<JSAMPROW> rows = RowsOf(texture->rgba.data(), texture->height, rowBytes);
-    if (!reading.ReadRows(rows.data())) return nullptr;
-    return texture;
+    return reading.ReadHeader() ? RowByRowDecoding::IntoNewTexture(reading, name) : nullptr;
 }
 
 bool JpegDecoder::DecodeInto(std::string_view bytes, const std::string& /*name*/, const PixelTarget& target,
                              std::string& error) const {
     JpegReading reading(bytes, error);
-    if (!reading.ReadHeader()) return false;
-    if (reading.Width() != target.width || reading.Height() != target.height) {
-        error = "the picture is not the size of its target";
-        return false;
-    }
-    std::vector<JSAMPROW> rows = RowsOf(target.pixels, target.height, static_cast<size_t>(target.pitch));
-    return reading.ReadRows(rows.data());
+    return reading.ReadHeader() && RowByRowDecoding::IntoTarget(reading, target, error);
 }
 
 }  // namespace Engine

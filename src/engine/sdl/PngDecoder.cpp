@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/sdl/RowByRowDecoding.h"
+
 namespace Engine {
 
 namespace {
@@ -80,39 +82,18 @@ private:
     png_infop mInfo = nullptr;
 };
 
-std::vector<png_bytep> RowsOf(uint8_t* pixels, int height, size_t pitch) {
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (size_t y = 0; y < rows.size(); ++y) rows[y] = pixels + pitch * y;
-    return rows;
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> PngDecoder::Decode(std::string_view bytes, const std::string& name,
                                             std::string& error) const {
     PngReading reading(bytes, error);
-    if (!reading.ReadHeader()) return nullptr;
-    auto texture = std::make_shared<Texture>();
-    texture->name = name;
-    texture->width = reading.Width();
-    texture->height = reading.Height();
-    const size_t rowBytes = static_cast<size_t>(texture->width) * 4;
-    texture->rgba.resize(rowBytes * static_cast<size_t>(texture->height));
-    std::vector<png_bytep> rows = RowsOf(texture->rgba.data(), texture->height, rowBytes);
-    if (!reading.ReadRows(rows.data())) return nullptr;
-    return texture;
+    return reading.ReadHeader() ? RowByRowDecoding::IntoNewTexture(reading, name) : nullptr;
 }
 
 bool PngDecoder::DecodeInto(std::string_view bytes, const std::string& /*name*/, const PixelTarget& target,
                             std::string& error) const {
     PngReading reading(bytes, error);
-    if (!reading.ReadHeader()) return false;
-    if (reading.Width() != target.width || reading.Height() != target.height) {
-        error = "the picture is not the size of its target";
-        return false;
-    }
-    std::vector<png_bytep> rows = RowsOf(target.pixels, target.height, static_cast<size_t>(target.pitch));
-    return reading.ReadRows(rows.data());
+    return reading.ReadHeader() && RowByRowDecoding::IntoTarget(reading, target, error);
 }
 
 }  // namespace Engine
