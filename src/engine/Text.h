@@ -16,10 +16,12 @@ enum class TextAnchor {
 // taps unless asked to.
 class Text final : public CloneableComponent<Text, Graphic> {
 public:
+    static constexpr float DEFAULT_FONT_SIZE = 40;
+
     Text() { raycastTarget = false; }
 
     std::string text;
-    float fontSize = 40;
+    float fontSize = DEFAULT_FONT_SIZE;
     bool bold = false;
     bool outline = false;
     Color outlineColor = Color::Black();
